@@ -1,0 +1,100 @@
+// The engine's own per-frame cost: a pool of 600 sleeping objects and 100 busy components, each
+// running a routine. Reports time per frame and heap allocations per steady frame.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/data/EngineModules.h"
+#include "platform/routine/Routine.h"
+
+namespace {
+std::atomic<long> g_allocs{0};
+}
+
+void* operator new(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Busy : public plat::Component {
+  PLAT_COMPONENT(Busy)
+ public:
+  float acc = 0;
+  void Update() override { acc += plat::Time::deltaTime; }
+  void FixedUpdate() override { acc *= 0.999f; }
+  plat::Routine Tick() {
+    for (;;) co_await plat::WaitForSeconds(0.3f);
+  }
+  void Start() override { StartRoutine(Tick()); }
+};
+
+void SetUpScene() {
+  plat::InstallEngineModules();
+  auto& e = plat::Engine::Get();
+  e.Reset();
+  e.RegisterScene("Bench", [](plat::Scene& s, std::string*) {
+    auto* pool = s.CreateObject("Pool");
+    for (int i = 0; i < 600; ++i) {
+      auto* o = s.CreateObject("Pooled", pool);
+      o->AddComponent<Busy>();
+      o->SetActive(false);
+    }
+    for (int i = 0; i < 100; ++i) s.CreateObject("Active")->AddComponent<Busy>();
+    return true;
+  });
+  e.LoadSceneNow("Bench");
+  for (int i = 0; i < 60; ++i) e.Frame(1.f / 30.f);  // past start-up and the first routine steps
+}
+
+void BM_FramePooledScene(benchmark::State& state) {
+  SetUpScene();
+  auto& e = plat::Engine::Get();
+  long allocs = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    long before = g_allocs.load();
+    e.Frame(1.f / 30.f);
+    allocs += g_allocs.load() - before;
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+  state.counters["target_us"] = 50;
+  e.Reset();
+}
+BENCHMARK(BM_FramePooledScene)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateTemplate(benchmark::State& state) {
+  plat::InstallEngineModules();
+  auto& e = plat::Engine::Get();
+  e.Reset();
+  plat::Object* tmpl = nullptr;
+  e.RegisterScene("Bench2", [&](plat::Scene& s, std::string*) {
+    tmpl = s.CreateTemplate("Bullet");
+    tmpl->AddComponent<Busy>();
+    s.CreateTemplate("Trail", tmpl)->AddComponent<Busy>();
+    return true;
+  });
+  e.LoadSceneNow("Bench2");
+  for (auto _ : state) {
+    plat::Object* o = plat::Instantiate(tmpl);
+    benchmark::DoNotOptimize(o);
+    plat::Destroy(o);
+    e.Frame(1.f / 30.f);
+  }
+  e.Reset();
+}
+BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,263 @@
+// ada-rivals: the game. A window by default; --headless runs a scene without one, as fast as
+// possible and reproducibly, for automation and tests.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/GameModule.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/data/Assets.h"
+#include "platform/data/EngineModules.h"
+#include "platform/data/Registry.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/prefs/Prefs.h"
+
+#ifdef ADA_HAVE_DESKTOP
+#include "platform/desktop/Desktop.h"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string scene = "Boot";
+  float seconds = -1.f;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string webHost;
+  bool webHostGiven = false;
+  std::string config;
+  std::string language;
+  std::string region;
+  std::string screenshot;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  float frameRate = 30.f;
+};
+
+void PrintUsage(FILE* out) {
+  std::fprintf(out,
+               "usage: ada-rivals [options]\n"
+               "  --headless            run without a window (needs --seconds)\n"
+               "  --scene NAME          scene to start in (default Boot)\n"
+               "  --seconds N           run N seconds of game time, then quit\n"
+               "  --seed S              seed of the random generator (reproducible runs)\n"
+               "  --fps N               frame rate of a headless run (default 30)\n"
+               "  --data-dir DIR        where the profile is kept\n"
+               "  --assets DIR          game data folder\n"
+               "  --config FILE         settings file (default ~/.config/ada-rivals/ada-rivals.conf)\n"
+               "  --web-host URL        base address of the web service (empty: none)\n"
+               "  --language tr|en      system language the game sees\n"
+               "  --region CC           system region the game sees (two letters)\n"
+               "  --width W --height H  window size\n"
+               "  --fullscreen          start in full screen\n"
+               "  --screenshot FILE     render --seconds N, write a PNG and quit\n");
+}
+
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    char* end = nullptr;
+    std::string tmp(s);
+    double v = std::strtod(tmp.c_str(), &end);
+    if (end != tmp.c_str() + tmp.size() || !(v == v)) return false;
+    out = static_cast<T>(v);
+    return true;
+  } else {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+  }
+}
+
+bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        err = std::string(a) + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene") {
+      if (!value(v)) return false;
+      o.scene = v;
+    } else if (a == "--seconds") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.seconds) || o.seconds < 0) {
+        err = "--seconds wants a number of seconds, not \"" + std::string(v) + "\"";
+        return false;
+      }
+    } else if (a == "--fps") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.frameRate) || o.frameRate < 1.f || o.frameRate > 1000.f) {
+        err = "--fps wants a frame rate from 1 to 1000";
+        return false;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      uint64_t s = 0;
+      if (!ParseNumber(v, s)) {
+        err = "--seed wants a whole number, not \"" + std::string(v) + "\"";
+        return false;
+      }
+      o.seed = s;
+    } else if (a == "--width" || a == "--height") {
+      if (!value(v)) return false;
+      int n = 0;
+      if (!ParseNumber(v, n) || n < 64 || n > 16384) {
+        err = std::string(a) + " wants a size in pixels";
+        return false;
+      }
+      (a == "--width" ? o.width : o.height) = n;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      o.dataDir = v;
+    } else if (a == "--assets") {
+      if (!value(v)) return false;
+      o.assetsDir = v;
+    } else if (a == "--config") {
+      if (!value(v)) return false;
+      o.config = v;
+    } else if (a == "--web-host") {
+      if (!value(v)) return false;
+      o.webHost = v;
+      o.webHostGiven = true;
+    } else if (a == "--language") {
+      if (!value(v)) return false;
+      if (v != "tr" && v != "en") {
+        err = "--language wants tr or en";
+        return false;
+      }
+      o.language = v;
+    } else if (a == "--region") {
+      if (!value(v)) return false;
+      if (v.size() != 2) {
+        err = "--region wants a two-letter code";
+        return false;
+      }
+      o.region = v;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return false;
+      o.screenshot = v;
+    } else {
+      err = "unknown option \"" + std::string(a) + "\"";
+      return false;
+    }
+  }
+  if (o.headless && o.seconds < 0) {
+    err = "--headless needs --seconds N";
+    return false;
+  }
+  if (!o.screenshot.empty() && o.seconds < 0) {
+    err = "--screenshot needs --seconds N";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  std::string err;
+  if (!ParseArgs(argc, argv, opt, err)) {
+    std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+    PrintUsage(stderr);
+    return kUsageError;
+  }
+  if (opt.help) {
+    PrintUsage(stdout);
+    return 0;
+  }
+
+  std::filesystem::path config = opt.config.empty() ? plat::Settings::DefaultConfigFile() : std::filesystem::path(opt.config);
+  if (!config.empty() && !plat::Settings::LoadFile(config, &err)) {
+    std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+    return kUsageError;
+  }
+  if (opt.webHostGiven) plat::Settings::Set("web-host", opt.webHost);
+  if (!opt.language.empty()) plat::Settings::Set("language", opt.language);
+  if (!opt.region.empty()) plat::Settings::Set("region", opt.region);
+  if (!opt.assetsDir.empty()) plat::SetAssetsDir(opt.assetsDir);
+
+  std::filesystem::path dataDir = opt.dataDir.empty() ? plat::prefs::DefaultDataDir() : std::filesystem::path(opt.dataDir);
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "ada-rivals: no home folder to keep the profile in; use --data-dir DIR\n");
+    return kUsageError;
+  }
+  if (!plat::prefs::OpenDefault(dataDir, &err)) {
+    std::fprintf(stderr, "ada-rivals: cannot open the profile in %s: %s\n", dataDir.string().c_str(), err.c_str());
+    return 1;
+  }
+
+  plat::InstallEngineModules();
+  game::RegisterGameComponents(plat::ComponentRegistry::Get());
+  plat::UseSceneFiles();
+  if (!plat::LoadProjectSettings(&err)) {
+    std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
+    return 1;
+  }
+  auto& engine = plat::Engine::Get();
+  engine.AddPersistHook([] {
+    std::string e;
+    if (!plat::prefs::Plain().Flush(&e)) plat::LogError("saving the profile failed: " + e);
+  });
+
+  uint64_t seed = opt.seed ? *opt.seed
+                           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  plat::Random::Seed(seed);
+
+  if (!engine.SceneExists(opt.scene)) {
+    std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
+    return kUsageError;
+  }
+
+  if (!opt.headless) {
+#ifdef ADA_HAVE_DESKTOP
+    return plat::desktop::RunWindow(opt.scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot);
+#else
+    std::fprintf(stderr,
+                 "ada-rivals: this build has no window front end.\n"
+                 "Run without a window: ada-rivals --headless --scene %s --seconds 10\n",
+                 opt.scene.c_str());
+    return kUsageError;
+#endif
+  }
+
+  if (!engine.LoadSceneNow(opt.scene, &err)) {
+    std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", opt.scene.c_str(), err.c_str());
+    return 1;
+  }
+  const int64_t frames = engine.RunFor(opt.seconds, 1.f / opt.frameRate);
+  plat::Scene* scene = engine.activeScene();
+  std::printf("scene=%s frames=%lld fixed_steps=%lld objects=%zu game_time=%.2f seed=%llu\n",
+              scene ? scene->name().c_str() : "-", static_cast<long long>(frames),
+              static_cast<long long>(engine.fixedStepCount()), scene ? scene->objectCount() : std::size_t{0},
+              static_cast<double>(plat::Time::time), static_cast<unsigned long long>(seed));
+  int code = engine.exitCode();
+  engine.Shutdown();
+  return code;
+}

@@ -1,0 +1,58 @@
+#include "platform/core/Time.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace plat {
+
+float Time::time = 0.f;
+float Time::deltaTime = 0.f;
+float Time::unscaledDeltaTime = 0.f;
+float Time::fixedDeltaTime = 0.02f;
+float Time::fixedTime = 0.f;
+float Time::timeScale = 1.f;
+float Time::maximumDeltaTime = 1.f / 3.f;
+double Time::realtimeSinceStartup = 0.0;
+int64_t Time::frameCount = 0;
+int Time::targetFrameRate = -1;
+bool Time::inFixedStep = false;
+
+void Time::Reset() {
+  time = 0.f;
+  deltaTime = 0.f;
+  unscaledDeltaTime = 0.f;
+  fixedDeltaTime = 0.02f;
+  fixedTime = 0.f;
+  timeScale = 1.f;
+  maximumDeltaTime = 1.f / 3.f;
+  realtimeSinceStartup = 0.0;
+  frameCount = 0;
+  targetFrameRate = -1;
+  inFixedStep = false;
+}
+
+namespace {
+std::function<int64_t()>& ClockOverride() {
+  static std::function<int64_t()> f;
+  return f;
+}
+}  // namespace
+
+int64_t DeviceClock::NowUnixSeconds() {
+  if (ClockOverride()) return ClockOverride()();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+int64_t DeviceClock::NowLocalSeconds() {
+  int64_t now = NowUnixSeconds();
+  std::time_t t = static_cast<std::time_t>(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return now + local.tm_gmtoff;
+}
+
+void DeviceClock::SetOverride(std::function<int64_t()> f) { ClockOverride() = std::move(f); }
+
+}  // namespace plat

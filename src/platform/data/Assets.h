@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The folder that holds scenes, templates, tables and sprites. Defaults to $ADA_ASSETS_DIR, then
+// to the source tree's assets folder the build was made from.
+std::filesystem::path AssetsDir();
+void SetAssetsDir(std::filesystem::path dir);
+// The whole file, or nothing when it is missing or unreadable. Paths are relative to AssetsDir
+// and may not leave it.
+std::optional<std::string> ReadAssetText(std::string_view relativePath);
+bool AssetExists(std::string_view relativePath);
+
+}  // namespace plat

@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace plat {
+
+class Object;
+
+// The argument of a message sent by name (animation events carry one of these).
+struct MessageArg {
+  int intValue = 0;
+  float floatValue = 0.f;
+  std::string stringValue;
+};
+
+// Component classes by type name, so scene data can name them, and component methods by name,
+// so animation events and UI data can call them.
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Get();
+
+  template <class T>
+  void Register() {
+    Register(T::kTypeName, [] { return std::unique_ptr<Component>(new T()); });
+  }
+  void Register(std::string typeName, std::function<std::unique_ptr<Component>()> factory);
+  std::unique_ptr<Component> Create(std::string_view typeName) const;
+  bool Has(std::string_view typeName) const;
+  std::vector<std::string> TypeNames() const;
+
+  using Method = std::function<void(Component&, const MessageArg&)>;
+  template <class T>
+  void RegisterMethod(std::string methodName, void (T::*fn)()) {
+    RegisterMethod(T::kTypeName, std::move(methodName),
+                   [fn](Component& c, const MessageArg&) { (static_cast<T&>(c).*fn)(); });
+  }
+  template <class T>
+  void RegisterMethod(std::string methodName, void (T::*fn)(int)) {
+    RegisterMethod(T::kTypeName, std::move(methodName),
+                   [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(a.intValue); });
+  }
+  template <class T>
+  void RegisterMethod(std::string methodName, void (T::*fn)(float)) {
+    RegisterMethod(T::kTypeName, std::move(methodName),
+                   [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(a.floatValue); });
+  }
+  template <class T>
+  void RegisterMethod(std::string methodName, void (T::*fn)(const std::string&)) {
+    RegisterMethod(T::kTypeName, std::move(methodName),
+                   [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(a.stringValue); });
+  }
+  void RegisterMethod(std::string typeName, std::string methodName, Method m);
+  const Method* FindMethod(std::string_view typeName, std::string_view methodName) const;
+
+ private:
+  struct Type {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> factory;
+  };
+  struct Entry {
+    std::string type, method;
+    Method fn;
+  };
+  std::vector<Type> types_;
+  std::vector<Entry> methods_;
+};
+
+// Calls the named method on every enabled component of `o` that registered one. Returns how many ran.
+int SendMessage(Object* o, std::string_view method, const MessageArg& arg = {});
+
+}  // namespace plat

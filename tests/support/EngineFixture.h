@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+namespace test {
+
+// A fresh engine per test: engine modules installed, no scene, time at zero, seeded randomness.
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds a scene in code, makes it active and wakes it.
+  plat::Scene& LoadScene(const std::string& name, const std::function<void(plat::Scene&)>& build);
+  // Runs frames of `dt` seconds.
+  void Frames(int n, float dt = 1.f / 30.f);
+  void RunSeconds(float seconds, float dt = 1.f / 30.f);
+  plat::Engine& engine() { return plat::Engine::Get(); }
+  plat::Scene& scene() { return *plat::Engine::Get().activeScene(); }
+};
+
+}  // namespace test
