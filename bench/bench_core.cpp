@@ -12,6 +12,9 @@
 #include "platform/data/EngineModules.h"
 #include "platform/routine/Routine.h"
 
+// Counting allocations means replacing the global allocator; GCC then mistakes the pairing.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocs{0};
 }
