@@ -12,20 +12,7 @@
 #include "platform/data/EngineModules.h"
 #include "platform/routine/Routine.h"
 
-// Counting allocations means replacing the global allocator; GCC then mistakes the pairing.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocCounter.h"
 
 namespace {
 
@@ -65,9 +52,9 @@ void BM_FramePooledScene(benchmark::State& state) {
   long allocs = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    long before = g_allocs.load();
+    long before = bench::Allocations();
     e.Frame(1.f / 30.f);
-    allocs += g_allocs.load() - before;
+    allocs += bench::Allocations() - before;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);

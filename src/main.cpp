@@ -18,6 +18,7 @@
 #include "platform/data/EngineModules.h"
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/prefs/Prefs.h"
 
 #ifdef ADA_HAVE_DESKTOP
@@ -212,6 +213,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ada-rivals: cannot open the profile in %s: %s\n", dataDir.string().c_str(), err.c_str());
     return 1;
   }
+
+  if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
   plat::InstallEngineModules();
   game::RegisterGameComponents(plat::ComponentRegistry::Get());

@@ -1,5 +1,7 @@
 #include "game/GameModule.h"
 
+#include "game/data/DilDosyasi.h"
+#include "game/menu/ArayuzYonetim.h"
 #include "platform/data/Registry.h"
 
 namespace game {
@@ -9,7 +11,12 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   if (done) return;
   done = true;
   // One line per component class, grouped by subsystem.
-  (void)reg;
+
+  // Game data, profile and localisation.
+  reg.Register<DilDosyasi>();
+
+  // Menu.
+  reg.Register<ArayuzYonetim>();
 }
 
 }  // namespace game

@@ -49,6 +49,12 @@ class ComponentRegistry {
     RegisterMethod(T::kTypeName, std::move(methodName),
                    [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(a.floatValue); });
   }
+  // A bool travels as intValue (0 false, anything else true): toggles and UI bindings send it so.
+  template <class T>
+  void RegisterMethod(std::string methodName, void (T::*fn)(bool)) {
+    RegisterMethod(T::kTypeName, std::move(methodName),
+                   [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(a.intValue != 0); });
+  }
   template <class T>
   void RegisterMethod(std::string methodName, void (T::*fn)(const std::string&)) {
     RegisterMethod(T::kTypeName, std::move(methodName),

@@ -73,7 +73,7 @@ template struct detail::TimedWait<WaitKind::Frames>;
 template struct detail::TimedWait<WaitKind::EndOfFrame>;
 template struct detail::TimedWait<WaitKind::FixedStep>;
 
-void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+void detail::SuspendUntil(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> predicate) {
   RoutineState* s = h.promise().state;
   s->wait = WaitKind::Until;
   s->predicate = std::move(predicate);

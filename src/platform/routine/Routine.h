@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <type_traits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +57,17 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+
+    // GCC 12 destroys a temporary awaiter with a non-trivial destructor twice when it is the
+    // operand of co_await itself; awaitables that hold such state hand out their awaiter through
+    // operator co_await instead (as Routine and RoutineHandle do), which is safe.
+    template <class A>
+    A&& await_transform(A&& a) noexcept {
+      if constexpr (!std::is_lvalue_reference_v<A> && requires { a.await_ready(); })
+        static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<A>>,
+                      "a temporary awaiter must be trivially destructible (see await_transform)");
+      return std::forward<A>(a);
+    }
   };
 
   Routine() = default;
@@ -122,12 +134,24 @@ inline detail::TimedWait<WaitKind::Frames> WaitFrames(int n) { return {static_ca
 inline detail::TimedWait<WaitKind::EndOfFrame> WaitForEndOfFrame() { return {0}; }
 inline detail::TimedWait<WaitKind::FixedStep> WaitForFixedUpdate() { return {0}; }
 
+namespace detail {
+void SuspendUntil(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> predicate);
+}
+
+// Resumes once the predicate holds (checked every frame). The predicate must be trivially
+// destructible — capture `this`, pointers and plain values, never a shared_ptr or string: GCC 12
+// destroys such temporaries of a co_await expression twice. The compiler enforces this.
+template <class F>
 struct WaitUntil {
-  std::function<bool()> predicate;
-  bool await_ready() const { return predicate && predicate(); }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  static_assert(std::is_trivially_destructible_v<F>,
+                "capture only pointers and plain values in a WaitUntil predicate");
+  F predicate;
+  bool await_ready() { return predicate(); }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) { detail::SuspendUntil(h, predicate); }
   void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
 // Steps the routines of one scene in the order they were started.
 class RoutineScheduler {

@@ -1,0 +1,74 @@
+#include "game/menu/ArayuzYonetim.h"
+
+#include "game/data/DilDosyasi.h"
+#include "game/data/FakeNickTablosu.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Settings.h"
+#include "platform/prefs/Prefs.h"
+
+namespace game {
+
+ArayuzYonetim::ArayuzYonetim()
+    : fakeNickler(FakeNickTablosu::kBoyut), fakeUlkeler(FakeNickTablosu::kBoyut) {
+  topListYuklendi.fill(false);
+  topListGuncellemeZamanlari.fill(100);
+}
+
+void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
+  f("environment", environment);
+  f("ulkeBayraklari", ulkeBayrakIsimleri);
+  f("paraMetin", paraMetin);
+  f("mod2SecmeButon", mod2SecmeButon);
+  f("mod2TamamlandiMetinGO", mod2TamamlandiMetinGO);
+}
+
+void ArayuzYonetim::Awake() {
+  auto& sec = plat::prefs::Secure();
+  BayraklariYukle();
+
+  webHost = plat::Settings::Get("web-host") + kWebYolu;
+  // The profile comes first: everything after it may read it.
+  OyuncuVerileriniAl();
+  bossNum = 0;
+  BossBilgileriniAta();
+
+  if (sec.HasKey("Efektler")) {
+    efektAcik = sec.GetBool("Efektler");
+  } else {
+    efektAcik = true;
+    sec.SetBool("Efektler", true);
+  }
+  if (sec.HasKey("Muzikler")) {
+    muzikAcik = sec.GetBool("Muzikler");
+  } else {
+    muzikAcik = true;
+    sec.SetBool("Muzikler", true);
+  }
+  if (!sec.HasKey("AdaptifKamera")) sec.SetBool("AdaptifKamera", true);
+
+  if (!yaratikListesiOlusturuldu) YaratikListesiniOlustur();
+
+  // Whatever a match left in the quest texts gives way to what was stored.
+  gunlukGorevStringi = sec.GetString("GunlukGorevler");
+  haftalikGorevStringi = sec.GetString("HaftalikGorevler");
+
+  // The holder fills its table when it starts; the static shares the very table, so the texts
+  // show up through it from then on.
+  if (auto* dil = GetComponent<DilDosyasi>())
+    ifadeler = dil->ifadeler;
+  else
+    plat::LogWarning("menu: no DilDosyasi on \"" + name() + "\"; the phrase table stays as it was");
+
+  KarakterOzellikleriniAta();
+  KopekOzellikleriniAta();
+  ItemOzellikleriniAta();
+}
+
+plat::Routine ArayuzYonetim::VTyeEylemGonder(std::string eylem) {
+  plat::Log(plat::LogLevel::Debug, "menu action: " + eylem);
+  gonderilenEylemler.push_back(std::move(eylem));
+  co_return;
+}
+
+}  // namespace game

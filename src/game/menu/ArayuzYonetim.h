@@ -1,0 +1,184 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/GenelYetenekler.h"
+#include "game/data/IfadeTablosu.h"
+#include "game/data/Kayitlar.h"
+#include "game/data/Resim.h"
+#include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
+
+namespace plat {
+class Object;
+}
+
+namespace game {
+
+// The menu controller of the scene "Arayuz". A new instance comes with every load of the menu;
+// its class-wide fields live for the whole process and are the one channel through which the
+// menu hands the match its set-up. Only the menu writes them; the match, fighters and creatures
+// read them (quest progress excepted, which the match counts through the menu's own call).
+//
+// The class grows with the menu: the profile lives in ArayuzYonetimProfil.cpp, the catalogue
+// builders in ArayuzYonetimKataloglar.cpp, the rival names and flags in ArayuzYonetimRakipler.cpp.
+class ArayuzYonetim : public plat::Component {
+  PLAT_COMPONENT(ArayuzYonetim)
+
+ public:
+  static constexpr int kOyuncuSayisi = 4;       // fighter 0 the player, 1 to 3 the rivals
+  static constexpr int kGiyilmisSlotSayisi = 6;  // weapon, hat, armour, bag, dog, ammunition
+  static constexpr int kRakipSayisi = 3;
+  static constexpr int kSiralamaSekmeSayisi = 3;  // daily, weekly, monthly
+  static constexpr int kYedekBayrakNo = 254;      // the flag shown for a code without one
+  static constexpr const char* kWebYolu = "/marrowfen";
+
+  ArayuzYonetim();
+  ArayuzYonetim(const ArayuzYonetim&) = default;
+
+  void Fields(plat::FieldVisitor& f) override;
+  // The menu's start-up: runs once per menu load, in an order the game data relies on.
+  void Awake() override;
+
+  // ---- Profile ----
+  // Reads the profile into this controller and the class-wide fields; makes a new profile when
+  // there is no gold key yet. The first step of every menu load.
+  void OyuncuVerileriniAl();
+  // Adds `miktar` (negative to spend) to the gold, stores it, shows it and reports it.
+  void ParaDegistir(int miktar);
+  // Stores the sixteen general skill levels of genYetSev.
+  void GenelYetenekStringiKaydet();
+
+  // ---- Catalogues ----
+  void ItemOzellikleriniAta();
+  void KarakterOzellikleriniAta();
+  void KopekOzellikleriniAta();
+  void YaratikListesiniOlustur();
+  void BossBilgileriniAta();
+
+  // ---- Rival names and flags ----
+  // Fills fakeNickler and fakeUlkeler with the built-in table (the same content on every call).
+  void FakeNickleriAta();
+  // The first flag of ulkeBayraklari named exactly `ulkeKodu`, else the fallback flag.
+  Resim BayrakDondur(const std::string& ulkeKodu) const;
+  // The text with its Turkish letters replaced by plain Latin ones.
+  static std::string KarakterDonustur(std::string_view donusturulecek);
+
+  // ---- Web service ----
+  // Posts one action to the service's action log without waiting for the reply. The web client
+  // fills the post in; until then each action is only kept in gonderilenEylemler and logged.
+  plat::Routine VTyeEylemGonder(std::string eylem);
+
+  // ===== Class-wide state =====
+
+  // The match set-up group (OyunBaslangicVerileri); fighter 0 is "OyuncuKarakter", 1 to 3
+  // "DusmanKarakter1" to "DusmanKarakter3".
+  // Row per fighter, column per worn slot: an item number, or -1 for an empty slot.
+  static inline std::array<std::array<int, kGiyilmisSlotSayisi>, kOyuncuSayisi> statikOyuncuEnvanteri{};
+  static inline std::array<bool, kOyuncuSayisi> statikOyuncuKopekZirhlari{};
+  static inline std::array<int, kOyuncuSayisi> dusmanKarakterNumaralari{};
+  static inline std::array<int, kOyuncuSayisi> dusmanKarakterKiyafetleri{};
+  static inline std::array<int, kOyuncuSayisi> dusmanKarakterTenRenkleri{};
+  static inline std::array<std::string, kRakipSayisi> secilenFakeNickler{};
+  static inline std::array<Resim, kRakipSayisi> secilenBayraklar{};
+  // A permutation of 0 to 3: entries 0 to 2 the rivals' start points, entry 3 the player's.
+  static inline std::array<int, kOyuncuSayisi> baslangicPozisyonlari{};
+  // 0 no boss; 1 to 4 the boss of this mode-2 match.
+  static inline int bossNum = 0;
+
+  // Catalogues. The character and dog lists gain a full set on every menu load; entry k of the
+  // first set is always record k, and readers only index those.
+  static inline std::vector<Karakter> karakterlerList;
+  static inline std::vector<Kopek> kopeklerList;
+  static inline std::vector<RakipYaratik> yaratiklarList;  // built once per process
+  static inline bool yaratikListesiOlusturuldu = false;
+
+  // The phrase table, read as [row, language]. Until the first menu start-up publishes the
+  // holder's table this is an empty placeholder of 2000 rows by 2 columns.
+  static inline IfadeTablosuRef ifadeler = std::make_shared<IfadeTablosu>(IfadeTablosu::kSatirSayisi, 2);
+  // The web service's base address followed by kWebYolu.
+  static inline std::string webHost;
+  static inline int oyunModu = 0;     // 0 "PvE", 1 "PvP", 2 "Day&Night"
+  static inline int oyunZorlugu = 0;  // 0 to 4
+  static inline std::string oyuncuIsim;
+  static inline Resim oyuncuBayrak;
+  static inline int seciliKopekNo = 0;  // worn dog item minus 42, -1 with none worn
+  static inline std::string envanterStringi;
+  static inline std::string gunlukGorevStringi;
+  static inline std::string haftalikGorevStringi;
+  // Totals of the worn-inventory computation, for the inventory's stats panel.
+  static inline int baslangicTabancaMermiSayisi = 0;
+  static inline int baslangicPompaliMermiSayisi = 0;
+  static inline int baslangicTufekMermiSayisi = 0;
+  static inline int baslangicBombaSayisi = 0;
+  static inline float kosuHizi = 50.f;
+  static inline int zirh = 0;
+
+  // ===== Instance state (one menu load) =====
+
+  // Profile, filled by OyuncuVerileriniAl.
+  int mergeSayisi = 0;
+  int seciliKarakterNo = 0;
+  int seciliKarakterKiyafet = 0;
+  int seciliKarakterTenRengi = 0;
+  int envanterTutorialAsama = 0;
+  int oyunBitirmeSayisi = 0;
+  int sandikAcilmaSayisi = 0;
+  int kristalSayisi = 0;
+  int oldurulenSonBoss = 0;
+  std::string genelYeteneklerString;
+  GenelYetenekSeviyeleri genYetSev{};
+  int yoncaSayisi = 0;
+  int kitapSayisi = 0;
+  int yeniSeviye = 0;
+  int oyuncuXP = 0;
+  int oyuncuSeviye = 0;
+  bool tutorialTamamlandi = false;
+  int yzZorluk = 0;
+  int para = 0;
+  int seciliDil = 0;
+  bool efektAcik = true;
+  bool muzikAcik = true;
+
+  // Catalogues of this menu load.
+  std::vector<ItemOzellik> itemOzellikleri;
+  std::vector<Bosslar> bossBilgileri;
+  std::vector<int> sahipOlunanMaxItemler;
+
+  // The rival nickname table, empty until a match or tutorial start fills it.
+  std::vector<std::string> fakeNickler;
+  std::vector<std::string> fakeUlkeler;
+
+  std::array<bool, kSiralamaSekmeSayisi> topListYuklendi{};
+  std::array<int, kSiralamaSekmeSayisi> topListGuncellemeZamanlari{};
+  std::string environment = "production";
+  std::string yetenekPenceresineYonlendiren;
+  std::string carkifelekPenceresineYonlendiren;
+
+  // Scene data.
+  // Flag pictures, each named by a lower-case two-letter country code; entry kYedekBayrakNo is
+  // the fallback flag. The scene lists them by name (ulkeBayrakIsimleri); the start-up looks the
+  // pictures up before anything asks for a flag.
+  std::vector<std::string> ulkeBayrakIsimleri;
+  std::vector<Resim> ulkeBayraklari;
+  plat::Object* paraMetin = nullptr;  // the gold label of the money box
+  plat::Object* mod2SecmeButon = nullptr;
+  plat::Object* mod2TamamlandiMetinGO = nullptr;
+
+  // What the menu's widgets show, kept here until the menu draws its labels and buttons itself.
+  std::string paraMetinYazisi;
+  bool mod2SecmeButonEtkilesimli = true;
+
+  // Actions handed to VTyeEylemGonder, oldest first.
+  std::vector<std::string> gonderilenEylemler;
+
+ private:
+  void BayraklariYukle();
+  void ParaMetniniGuncelle();
+  // Reads an integer key, or writes the default there when it is missing.
+  static int VarsayilanliIntOku(const char* anahtar, int varsayilan);
+};
+
+}  // namespace game

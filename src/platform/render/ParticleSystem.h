@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace plat {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+
+// A particle effect's state. Playing = emitting, or no longer emitting while the particles
+// already out live on (up to `startLifetime` seconds). A system that does not loop stops
+// emitting `duration` seconds after Play. With `withChildren` a call also reaches the
+// ParticleSystems of every descendant. Play does nothing on an inactive object; switching the
+// object off stops and clears; `playOnAwake` plays whenever it is switched on.
+class ParticleSystem : public Component {
+  PLAT_COMPONENT(ParticleSystem)
+ public:
+  ParticleSystem() = default;
+  // A copy has the same settings and no particles.
+  ParticleSystem(const ParticleSystem& o)
+      : Component(o),
+        playOnAwake(o.playOnAwake),
+        duration(o.duration),
+        loop(o.loop),
+        startLifetime(o.startLifetime) {}
+
+  bool playOnAwake = true;
+  float duration = 5.f;
+  bool loop = true;
+  float startLifetime = 5.f;
+
+  void Fields(FieldVisitor& f) override {
+    f("playOnAwake", playOnAwake);
+    f("duration", duration);
+    f("loop", loop);
+    f("startLifetime", startLifetime);
+  }
+
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true,
+            ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+  // Removes the particles that are out; emission goes on.
+  void Clear(bool withChildren = true);
+
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return emitting_; }
+  bool isStopped() const { return !playing_; }
+  // Particles are out (or coming), here or below with `withChildren`.
+  bool IsAlive(bool withChildren = true) const;
+  // Seconds since emission started.
+  float time() const { return static_cast<float>(time_); }
+
+  // One frame of lifetime (the engine calls this once a frame).
+  void Advance(float deltaTime);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  template <class F>
+  void ForEach(bool withChildren, F&& f);
+  void PlaySelf();
+  void StopSelf(ParticleSystemStopBehavior behavior);
+  void ClearSelf();
+
+  bool playing_ = false;
+  bool emitting_ = false;
+  bool hasParticles_ = false;
+  double time_ = 0;
+  double particlesLeft_ = 0;  // seconds until the last particle out dies, once emission ended
+};
+
+}  // namespace plat

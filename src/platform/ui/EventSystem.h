@@ -1,0 +1,138 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace plat {
+
+class Canvas;
+class Graphic;
+class GridLayoutGroup;
+class InputField;
+class Joystick;
+
+// One graphic to draw, in draw order (later items on top).
+struct UIDrawItem {
+  const Graphic* graphic = nullptr;
+  const Canvas* canvas = nullptr;  // the canvas it is sorted with
+  bool worldSpace = false;
+  glm::vec3 world[4];   // corners: lower left, upper left, upper right, lower right
+  glm::vec2 screen[4];  // the same on the screen (only when onScreen)
+  bool onScreen = false;
+  glm::vec4 color{1.f};  // graphic colour x widget tint, alpha x canvas groups x renderer alpha
+};
+
+// The user interface of one scene: its canvases, the pointers over them, the focused text field.
+//
+// Pointer events are handled at once when fed (the window feeds them between frames, tests
+// whenever they like). A press goes to the topmost graphic under it that takes the pointer (later
+// canvases and later siblings are on top; graphics with raycastTarget off and subtrees under a
+// canvas group that does not block raycasts are see-through), bubbling up to the first object
+// with a handler. Moving a pressed pointer at least `dragThreshold` pixels from where it went down
+// starts a drag of the drag source found at the press. Releasing delivers, in order: up to the
+// pressed object, click (only if released over the same click handler it was pressed on, and no
+// drag began), drop (bubbling from the object under the pointer), end drag to the drag source.
+// Nothing is delivered to inactive objects or disabled components.
+class EventSystem : public SceneService {
+ public:
+  explicit EventSystem(Scene& scene);
+  ~EventSystem() override;
+  // The active scene's event system (created on first use), or null with no scene.
+  static EventSystem* Current();
+
+  float dragThreshold = 10.f;
+
+  // ---- pointers ----
+  void PointerDown(glm::vec2 screen, int pointerId = 0);
+  void PointerMove(glm::vec2 screen, int pointerId = 0);
+  void PointerUp(glm::vec2 screen, int pointerId = 0);
+  // Lets go of every pressed pointer where it is (focus lost, a modal opening).
+  void ReleaseAll();
+  bool IsPointerDown(int pointerId = 0) const;
+  // The topmost object whose graphic takes the pointer at a screen point, or null.
+  Object* Raycast(glm::vec2 screen);
+
+  // ---- by object name (tests, automation): the first active object of that name ----
+  // The centre of its rectangle on the screen.
+  std::optional<glm::vec2> ScreenCenterOf(std::string_view name);
+  std::optional<glm::vec2> ScreenCenterOf(Object* o);
+  // Press and release at its centre. False when there is no such object on screen.
+  bool ClickObject(std::string_view name, int pointerId = 0);
+  // Press at its centre (release later with PointerUp or ReleaseAll).
+  bool PressObject(std::string_view name, int pointerId = 0);
+  // Press at `from`'s centre, move in `steps` equal steps to `to`'s centre (or a point), release.
+  bool DragObject(std::string_view from, std::string_view to, int steps = 8, int pointerId = 0);
+  bool DragObject(std::string_view from, glm::vec2 toScreen, int steps = 8, int pointerId = 0);
+
+  // ---- text entry (the focused input field) ----
+  InputField* focusedInputField() const { return focused_.Get(); }
+  void TypeText(std::string_view utf8);
+  void Backspace();
+  void Submit();
+
+  // ---- layout and drawing ----
+  // What the end-of-frame pass does: grids, then every rectangle brought in line.
+  void LayoutNow();
+  void SyncRects();
+  void CollectDrawList(std::vector<UIDrawItem>& out);
+
+  // ---- registration (components call these) ----
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+  void AddGrid(GridLayoutGroup* g);
+  void RemoveGrid(GridLayoutGroup* g);
+  void AddJoystick(Joystick* j);
+  void RemoveJoystick(Joystick* j);
+  void SetFocused(InputField* f);
+  void ClearFocused(InputField* f);
+  void PollJoysticks();
+  // Forgets held pointers without sending anything (the scene is going).
+  void ForgetPointers() { pointers_.clear(); }
+
+ private:
+  struct Pointer {
+    int id = 0;
+    glm::vec2 position{0.f};
+    glm::vec2 pressPosition{0.f};
+    Ref<Object> press, rawPress, drag, clickTarget;
+    bool dragging = false;
+    bool eligibleForClick = false;
+  };
+  Pointer* FindPointer(int id);
+  PointerEventData MakeData(const Pointer& p, glm::vec2 delta, Object* under);
+  void SortCanvases();
+  Object* RaycastTree(Object* o, glm::vec2 screen, bool blocks, const Canvas* sortingRoot);
+  void DrawTree(Object* o, float alpha, const Canvas* sortingRoot, bool worldSpace, std::vector<UIDrawItem>& out);
+  void SyncTree(Object* o, glm::vec2 size, glm::vec2 pivot);
+
+  Scene& scene_;
+  std::vector<Ref<Canvas>> canvases_;  // enable order
+  std::vector<Canvas*> sorted_;        // draw order, rebuilt per query
+  std::vector<Ref<GridLayoutGroup>> grids_;
+  std::vector<Ref<Joystick>> joysticks_;
+  std::vector<Pointer> pointers_;
+  Ref<InputField> focused_;
+};
+
+// The per-frame work of the user interface: external stick input before Update, layout after
+// LateUpdate, rectangles placed when a scene starts.
+class UISystem : public EngineSystem {
+ public:
+  const char* name() const override { return "ui"; }
+  void OnSceneActivated(Scene& s) override;
+  void OnSceneUnloading(Scene& s) override;
+  void PreUpdate(Scene& s) override;
+  void LateFrame(Scene& s) override;
+};
+
+}  // namespace plat
