@@ -62,7 +62,7 @@ TEST_P(MenuFirstRunTest, NewProfileGetsEveryFirstRunValue) {
   EXPECT_EQ(sec().GetString("GenelYeteneklerString"), "0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0");
 
   EXPECT_EQ(menu.para, 0);
-  EXPECT_EQ(menu.paraMetinYazisi, "0");
+  EXPECT_EQ(menu.paraMetin->text(), "0");
   EXPECT_EQ(menu.oyuncuSeviye, 1);
   EXPECT_EQ(menu.yzZorluk, 1);
   EXPECT_EQ(menu.seciliKarakterNo, 1);
@@ -101,7 +101,7 @@ TEST_F(MenuProfileTest, ExistingProfileIsReadNotReset) {
 
   ArayuzYonetim& menu = LoadMenu();
   EXPECT_EQ(menu.para, 4321);
-  EXPECT_EQ(menu.paraMetinYazisi, "4321");
+  EXPECT_EQ(menu.paraMetin->text(), "4321");
   EXPECT_EQ(menu.oyuncuSeviye, 7);
   EXPECT_EQ(menu.oyuncuXP, 55);
   EXPECT_EQ(menu.yoncaSayisi, 3);
@@ -180,7 +180,7 @@ TEST_F(MenuProfileTest, AllBossesBeatenFallsBackFromModeTwoOnEveryLoad) {
     ArayuzYonetim& menu = LoadMenu();
     EXPECT_EQ(ArayuzYonetim::oyunModu, 1);
     EXPECT_EQ(sec().GetInt("OyunModu"), 2);
-    EXPECT_FALSE(menu.mod2SecmeButonEtkilesimli);
+    EXPECT_FALSE(menu.mod2SecmeButon->interactable);
     ASSERT_NE(menu.mod2TamamlandiMetinGO, nullptr);
     EXPECT_TRUE(menu.mod2TamamlandiMetinGO->activeSelf());
   }
@@ -192,7 +192,7 @@ TEST_F(MenuProfileTest, ModeTwoStaysWhileABossIsLeft) {
   sec().SetInt("OldurulenSonBoss", 3);
   ArayuzYonetim& menu = LoadMenu();
   EXPECT_EQ(ArayuzYonetim::oyunModu, 2);
-  EXPECT_TRUE(menu.mod2SecmeButonEtkilesimli);
+  EXPECT_TRUE(menu.mod2SecmeButon->interactable);
   ASSERT_NE(menu.mod2TamamlandiMetinGO, nullptr);
   EXPECT_FALSE(menu.mod2TamamlandiMetinGO->activeSelf());
 }
@@ -219,7 +219,7 @@ TEST_P(MenuGoldFloorTest, TutorialDoneWithoutChestGetsSevenHundredFifty) {
   ArayuzYonetim& menu = LoadMenu();
   EXPECT_EQ(menu.para, c.expectedGold);
   EXPECT_EQ(sec().GetInt("Para"), c.expectedGold);
-  EXPECT_EQ(menu.paraMetinYazisi, std::to_string(c.expectedGold));
+  EXPECT_EQ(menu.paraMetin->text(), std::to_string(c.expectedGold));
   EXPECT_EQ(menu.gonderilenEylemler, c.posted);
 }
 
@@ -237,7 +237,7 @@ TEST_F(MenuProfileTest, SpendingGoldStoresShowsAndPostsTheNewTotal) {
   menu.ParaDegistir(-300);
   EXPECT_EQ(menu.para, 700);
   EXPECT_EQ(sec().GetInt("Para"), 700);
-  EXPECT_EQ(menu.paraMetinYazisi, "700");
+  EXPECT_EQ(menu.paraMetin->text(), "700");
   ASSERT_EQ(menu.gonderilenEylemler, std::vector<std::string>{"para:700"});
   // No floor: spending past zero is the caller's business.
   menu.ParaDegistir(-1000);

@@ -9,6 +9,8 @@
 #include "game/data/Kayitlar.h"
 #include "game/data/Resim.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 #include "platform/routine/Routine.h"
 
 namespace plat {
@@ -163,13 +165,9 @@ class ArayuzYonetim : public plat::Component {
   // pictures up before anything asks for a flag.
   std::vector<std::string> ulkeBayrakIsimleri;
   std::vector<Resim> ulkeBayraklari;
-  plat::Object* paraMetin = nullptr;  // the gold label of the money box
-  plat::Object* mod2SecmeButon = nullptr;
+  plat::Text* paraMetin = nullptr;  // the gold label of the money box
+  plat::Button* mod2SecmeButon = nullptr;
   plat::Object* mod2TamamlandiMetinGO = nullptr;
-
-  // What the menu's widgets show, kept here until the menu draws its labels and buttons itself.
-  std::string paraMetinYazisi;
-  bool mod2SecmeButonEtkilesimli = true;
 
   // Actions handed to VTyeEylemGonder, oldest first.
   std::vector<std::string> gonderilenEylemler;

@@ -97,7 +97,7 @@ void ArayuzYonetim::OyuncuVerileriniAl() {
   // With every boss beaten there is no mode 2 left to play; the stored choice stays as it was.
   if (oyunModu == 2 && oldurulenSonBoss > 3) {
     oyunModu = 1;
-    mod2SecmeButonEtkilesimli = false;
+    if (mod2SecmeButon) mod2SecmeButon->interactable = false;
     if (mod2TamamlandiMetinGO) mod2TamamlandiMetinGO->SetActive(true);
   }
 
@@ -118,6 +118,8 @@ void ArayuzYonetim::GenelYetenekStringiKaydet() {
   plat::prefs::Secure().SetString("GenelYeteneklerString", genelYeteneklerString);
 }
 
-void ArayuzYonetim::ParaMetniniGuncelle() { paraMetinYazisi = std::to_string(para); }
+void ArayuzYonetim::ParaMetniniGuncelle() {
+  if (paraMetin) paraMetin->SetText(std::to_string(para));
+}
 
 }  // namespace game
