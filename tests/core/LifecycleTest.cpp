@@ -245,6 +245,30 @@ TEST_F(Lifecycle, SceneLoadReplacesObjectsWhileClassStaticsSurvive) {
   EXPECT_NE(plat::Find("New"), nullptr) << "a failed load leaves the scene as it was";
 }
 
+class LoadsInUpdate : public plat::Component {
+  PLAT_COMPONENT(LoadsInUpdate)
+ public:
+  int updates = 0;
+  void Update() override {
+    if (++updates == 1) plat::Engine::Get().LoadSceneNow("Next");
+  }
+};
+
+TEST_F(Lifecycle, LoadingFromInsideAFrameWaitsForTheFrameToEnd) {
+  engine().RegisterScene("Next", [](plat::Scene& s, std::string*) {
+    s.CreateObject("InNext");
+    return true;
+  });
+  LoadScene("L", [](plat::Scene& s) {
+    s.CreateObject("Loader")->AddComponent<LoadsInUpdate>();
+    s.CreateObject("After")->AddComponent<Recorder>();
+  });
+  Take();
+  Frames(1);
+  EXPECT_EQ(Recorder::Count("After.LateUpdate"), 1) << "the rest of the frame ran on the old scene";
+  EXPECT_NE(plat::Find("InNext"), nullptr);
+}
+
 TEST_F(Lifecycle, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   engine().RegisterScene("A", [](plat::Scene& s, std::string*) {
     s.CreateObject("InA");

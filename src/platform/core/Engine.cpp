@@ -63,6 +63,14 @@ void Engine::Activate(std::unique_ptr<Scene> next) {
 }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+  if (inFrame_) {
+    if (!SceneExists(name)) {
+      if (error) *error = "no scene named \"" + name + "\"";
+      return false;
+    }
+    pendingLoad_ = name;
+    return true;
+  }
   auto scene = std::make_unique<Scene>(name);
   scene->HoldLifecycle();
   if (!BuildScene(name, *scene, error)) return false;
@@ -137,12 +145,13 @@ void Engine::Frame(float realDelta) {
   Time::time = static_cast<float>(gameTime_);
   Time::deltaTime = dt;
   Scene* scene = active_.get();
+  inFrame_ = true;
   if (scene) {
     scene->RunPendingStarts();
     fixedAccumulator_ += dt;
     const double step = Time::fixedDeltaTime;
     // A small tolerance keeps float frame times from dropping a step now and then.
-    while (step > 0 && fixedAccumulator_ + 1e-7 >= step && active_.get() == scene) {
+    while (step > 0 && fixedAccumulator_ + 1e-7 >= step) {
       fixedAccumulator_ -= step;
       Time::fixedTime += Time::fixedDeltaTime;
       Time::inFixedStep = true;
@@ -164,6 +173,7 @@ void Engine::Frame(float realDelta) {
     scene->routines().Pass(WaitKind::EndOfFrame);
     scene->FlushDestroyed();
   }
+  inFrame_ = false;
   ProcessSceneRequests();
 }
 

@@ -53,7 +53,8 @@ class Engine {
   bool SceneExists(const std::string& name) const;
 
   Scene* activeScene() const { return active_.get(); }
-  // Replaces the active scene at once (start-up and tests).
+  // Replaces the active scene at once (start-up and tests). Asked during a frame, it waits for the
+  // end of that frame instead, since the frame is still walking the old scene.
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
   // Replaces the active scene at the end of this frame.
   void LoadScene(const std::string& name);
@@ -104,6 +105,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   int64_t fixedSteps_ = 0;
   bool focus_ = true;
+  bool inFrame_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
 };
