@@ -3,16 +3,40 @@
 #include "platform/core/Engine.h"
 #include "platform/data/Registry.h"
 #include "platform/anim/AnimModule.h"
+#include "platform/anim/LocomotionDriver.h"
+#include "platform/core/Object.h"
 #include "platform/render/RenderModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/device/DeviceModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/net/NetModule.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavModule.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/UIModule.h"
 
 namespace plat {
+namespace {
+
+// The walk came from root motion: the animator's movement parameters become the velocity of the
+// body that carries the object — its dynamic rigid body (gravity keeps the vertical part) or its
+// navigation agent — and only otherwise move the transform.
+bool RouteLocomotion(LocomotionDriver& driver, const glm::vec3& velocity) {
+  Object* o = driver.object();
+  if (auto* body = o->GetComponent<Rigidbody>(); body && body->enabled() && !body->isKinematic) {
+    glm::vec3 v = body->velocity();
+    body->SetVelocity({velocity.x, v.y, velocity.z});
+    return true;
+  }
+  if (auto* agent = o->GetComponent<NavMeshAgent>(); agent && agent->isActiveAndEnabled() && agent->isOnNavMesh()) {
+    agent->SetVelocity(velocity);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void InstallEngineModules() {
   static bool installed = false;
@@ -32,6 +56,7 @@ void InstallEngineModules() {
   RegisterRenderComponents(reg); engine.AddSystem(MakeRenderSystem());
   RegisterAudioComponents(reg); engine.AddSystem(MakeAudioSystem());
   RegisterDeviceComponents(reg);
+  LocomotionDriver::SetRouter(RouteLocomotion);
 }
 
 }  // namespace plat
