@@ -204,6 +204,18 @@ int main(int argc, char** argv) {
   if (!opt.region.empty()) plat::Settings::Set("region", opt.region);
   if (!opt.assetsDir.empty()) plat::SetAssetsDir(opt.assetsDir);
 
+  plat::InstallEngineModules();
+  game::RegisterGameComponents(plat::ComponentRegistry::Get());
+  plat::UseSceneFiles();
+  if (!plat::LoadProjectSettings(&err)) {
+    std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
+    return 1;
+  }
+  if (!plat::Engine::Get().SceneExists(opt.scene)) {
+    std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
+    return kUsageError;
+  }
+
   std::filesystem::path dataDir = opt.dataDir.empty() ? plat::prefs::DefaultDataDir() : std::filesystem::path(opt.dataDir);
   if (dataDir.empty()) {
     std::fprintf(stderr, "ada-rivals: no home folder to keep the profile in; use --data-dir DIR\n");
@@ -216,13 +228,6 @@ int main(int argc, char** argv) {
 
   if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
-  plat::InstallEngineModules();
-  game::RegisterGameComponents(plat::ComponentRegistry::Get());
-  plat::UseSceneFiles();
-  if (!plat::LoadProjectSettings(&err)) {
-    std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
-    return 1;
-  }
   auto& engine = plat::Engine::Get();
   engine.AddPersistHook([] {
     std::string e;
@@ -232,11 +237,6 @@ int main(int argc, char** argv) {
   uint64_t seed = opt.seed ? *opt.seed
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   plat::Random::Seed(seed);
-
-  if (!engine.SceneExists(opt.scene)) {
-    std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
-    return kUsageError;
-  }
 
   if (!opt.headless) {
 #ifdef ADA_HAVE_DESKTOP

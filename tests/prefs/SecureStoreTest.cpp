@@ -1,3 +1,4 @@
+#include <thread>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -285,3 +286,27 @@ TEST_F(PrefsAccessTest, OpenDefaultOpensBothStoresInOneFolder) {
 }
 
 }  // namespace
+
+// Two first runs at once (two windows started together) must agree on one key, not fail.
+TEST_F(SecureStoreTest, SimultaneousFirstRunsAgreeOnOneKey) {
+  for (int round = 0; round < 20; ++round) {
+    const fs::path dir = root / ("race" + std::to_string(round));
+    constexpr int kWriters = 6;
+    std::vector<std::thread> threads;
+    std::vector<int> ok(kWriters, 0);
+    std::vector<std::string> keys(kWriters);
+    for (int i = 0; i < kWriters; ++i)
+      threads.emplace_back([&, i] {
+        PlainStore p;
+        SecureStore s;
+        std::string error;
+        ok[i] = p.Open(dir, &error) && s.Open(p, dir / "install.key", &error);
+        if (ok[i]) keys[i] = ReadBytes(dir / "install.key");
+      });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kWriters; ++i) {
+      EXPECT_TRUE(ok[i]) << "writer " << i << " of round " << round;
+      EXPECT_EQ(keys[i], keys[0]);
+    }
+  }
+}

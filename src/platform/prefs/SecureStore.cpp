@@ -39,7 +39,8 @@ bool CreateKeyFile(const fs::path& keyFile, unsigned char* key, std::string& err
   const fs::path parent = keyFile.parent_path();
   if (!parent.empty() && !MakePrivateDirs(parent, error)) return false;
   fs::path temp = keyFile;
-  temp += ".tmp";
+  // Unique per writer: two first runs at once must not write through each other's file.
+  temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(randombytes_random());
   ::unlink(temp.c_str());
   randombytes_buf(key, 32);
   if (!WriteFileSynced(temp, std::string_view(reinterpret_cast<const char*>(key), 32), error)) {
