@@ -2,10 +2,13 @@
 
 #include "game/data/DilDosyasi.h"
 #include "game/data/FakeNickTablosu.h"
+#include "game/web/WebServis.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Settings.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/ui/Graphic.h"
 
 namespace game {
 
@@ -21,13 +24,17 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("paraMetin", paraMetin);
   f("mod2SecmeButon", mod2SecmeButon);
   f("mod2TamamlandiMetinGO", mod2TamamlandiMetinGO);
+  f("karaTahtaMetin", karaTahtaMetin);
 }
 
 void ArayuzYonetim::Awake() {
   auto& sec = plat::prefs::Secure();
   BayraklariYukle();
 
-  webHost = plat::Settings::Get("web-host") + kWebYolu;
+  const std::string webTemelAdres = plat::Settings::Get("web-host");
+  webHost = web::WebHostOlustur(webTemelAdres);
+  // The network checks ask about the game's own service, not about the internet at large.
+  plat::net::SetProbeHost(webTemelAdres);
   // The profile comes first: everything after it may read it.
   OyuncuVerileriniAl();
   bossNum = 0;
@@ -63,12 +70,15 @@ void ArayuzYonetim::Awake() {
   KarakterOzellikleriniAta();
   KopekOzellikleriniAta();
   ItemOzellikleriniAta();
+
+  StartRoutine(KaraTahtaVerileriniAl());
 }
 
-plat::Routine ArayuzYonetim::VTyeEylemGonder(std::string eylem) {
-  plat::Log(plat::LogLevel::Debug, "menu action: " + eylem);
-  gonderilenEylemler.push_back(std::move(eylem));
-  co_return;
+void ArayuzYonetim::Start() {
+  ServisTanimla();
+  StartRoutine(SistemBilgisiYolla());
+  StartRoutine(VTyeArayuzGirisiGonder());
+  StartRoutine(AyarlariAl());
 }
 
 }  // namespace game

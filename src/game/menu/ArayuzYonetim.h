@@ -15,6 +15,7 @@
 
 namespace plat {
 class Object;
+class Text;
 }
 
 namespace game {
@@ -68,10 +69,29 @@ class ArayuzYonetim : public plat::Component {
   // The text with its Turkish letters replaced by plain Latin ones.
   static std::string KarakterDonustur(std::string_view donusturulecek);
 
-  // ---- Web service ----
-  // Posts one action to the service's action log without waiting for the reply. The web client
-  // fills the post in; until then each action is only kept in gonderilenEylemler and logged.
+  // The menu's first frame: starts the online services and the start-up posts.
+  void Start() override;
+
+  // ---- Web service (game/web/ArayuzYonetimWeb.cpp) ----
+  // Each is a timed routine of this controller (StartRoutine), so it ends with the menu scene
+  // and a reply that comes later is never handled. Failures change nothing and show nothing.
+  // Posts one action to the service's action log at once; the reply is not looked at.
   plat::Routine VTyeEylemGonder(std::string eylem);
+  // One frame on: the profile summary of the menu entry.
+  plat::Routine VTyeArayuzGirisiGonder();
+  // 0.1 s on: the device facts.
+  plat::Routine SistemBilgisiYolla();
+  // The player's new nickname, at once.
+  plat::Routine VTyeNickGonder(std::string nick);
+  // 0.2 s on: fetches the message board into karaTahtaMetin.
+  plat::Routine KaraTahtaVerileriniAl();
+  // 0.5 s on: the settings fetch; its reply changes nothing.
+  plat::Routine AyarlariAl();
+  // Starts the platform's online services for `environment`; returns at once, and a failed
+  // start is only logged.
+  void ServisTanimla();
+  // Reports the inventory tutorial's current stage through VTyeEylemGonder.
+  void TutorialAsamaVerisiGonder();
 
   // ===== Class-wide state =====
 
@@ -168,8 +188,9 @@ class ArayuzYonetim : public plat::Component {
   plat::Text* paraMetin = nullptr;  // the gold label of the money box
   plat::Button* mod2SecmeButon = nullptr;
   plat::Object* mod2TamamlandiMetinGO = nullptr;
+  plat::Text* karaTahtaMetin = nullptr;  // the message board standing in the menu scene
 
-  // Actions handed to VTyeEylemGonder, oldest first.
+  // Actions handed to VTyeEylemGonder in this menu load, oldest first (each is also posted).
   std::vector<std::string> gonderilenEylemler;
 
  private:

@@ -14,6 +14,8 @@
 #include "platform/nav/NavModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIModule.h"
 
 namespace plat {
@@ -34,6 +36,13 @@ bool RouteLocomotion(LocomotionDriver& driver, const glm::vec3& velocity) {
     return true;
   }
   return false;
+}
+
+// World canvases (overhead bars) reach the screen through a camera: the one named, else the main one.
+glm::vec3 WorldToScreen(const Object* cameraObject, const glm::vec3& world) {
+  const Camera* cam = cameraObject ? cameraObject->GetComponent<Camera>() : Camera::main();
+  if (!cam) return {0.f, 0.f, -1.f};
+  return cam->WorldToScreenPoint(world, UI::screenSize());
 }
 
 }  // namespace
@@ -57,6 +66,7 @@ void InstallEngineModules() {
   RegisterAudioComponents(reg); engine.AddSystem(MakeAudioSystem());
   RegisterDeviceComponents(reg);
   LocomotionDriver::SetRouter(RouteLocomotion);
+  UI::SetWorldToScreen(WorldToScreen);
 }
 
 }  // namespace plat

@@ -1,5 +1,9 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderScene.h"
@@ -34,6 +38,29 @@ void Camera::allCameras(std::vector<Camera*>& out) {
   if (!r) return;
   for (Camera* c : r->cameras())
     if (c && c->isActiveAndEnabled()) out.push_back(c);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+  glm::vec3 eye = transform().position();
+  // Left-handed: the camera looks down its +Z.
+  return glm::lookAtLH(eye, eye + forward(), up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(glm::vec2 screen) const {
+  float aspect = screen.y > 0 ? screen.x / screen.y : 1.f;
+  if (orthographic) {
+    float h = orthographicSize, w = h * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screen) const {
+  glm::vec4 clip = ProjectionMatrix(screen) * ViewMatrix() * glm::vec4(world, 1.f);
+  float depth = glm::dot(world - transform().position(), forward());
+  if (std::abs(clip.w) < 1e-6f) return {0.f, 0.f, depth};
+  glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, depth};
 }
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
@@ -34,6 +36,12 @@ class Camera : public Component {
 
   glm::vec3 forward() const;
   glm::vec3 up() const;
+  // View and projection for a screen of `screen` pixels (aspect from it).
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix(glm::vec2 screen) const;
+  // World point to screen pixels, origin lower left; z is the distance in front of the camera
+  // (negative behind it).
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screen) const;
 
   // The first enabled camera on an active object tagged "MainCamera" in the active scene.
   static Camera* main();
