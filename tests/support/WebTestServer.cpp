@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include "FormDecode.h"
+
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -49,28 +51,6 @@ void ShutdownConnections(int localPort, int peerPort) {
   }
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Unescape(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '+') {
-      out += ' ';
-    } else if (c == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
-      i += 2;
-    } else {
-      out += c;  // a malformed escape is kept as it came, so a comparison shows it
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -234,22 +214,6 @@ int WebTestServer::DeadPort() {
   return port;
 }
 
-FormFields WebTestServer::DecodeForm(std::string_view body) {
-  FormFields out;
-  if (body.empty()) return out;
-  std::size_t pos = 0;
-  while (true) {
-    auto amp = body.find('&', pos);
-    std::string_view part = body.substr(pos, amp == std::string_view::npos ? std::string_view::npos : amp - pos);
-    auto eq = part.find('=');
-    if (eq == std::string_view::npos)
-      out.emplace_back(Unescape(part), std::string());
-    else
-      out.emplace_back(Unescape(part.substr(0, eq)), Unescape(part.substr(eq + 1)));
-    if (amp == std::string_view::npos) break;
-    pos = amp + 1;
-  }
-  return out;
-}
+FormFields WebTestServer::DecodeForm(std::string_view body) { return formdecode::Decode(body); }
 
 }  // namespace test

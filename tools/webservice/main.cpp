@@ -15,6 +15,8 @@
 
 #include <httplib.h>
 
+#include "FormDecode.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -129,46 +131,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err, bool& help) 
 
 // ---- Forms ----
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::string Unescape(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
-      out += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-using Fields = std::vector<std::pair<std::string, std::string>>;
-
-// In the order they came: the order is part of what the game sends.
-Fields DecodeForm(std::string_view body) {
-  Fields out;
-  while (!body.empty()) {
-    auto amp = body.find('&');
-    std::string_view part = body.substr(0, amp);
-    auto eq = part.find('=');
-    if (eq == std::string_view::npos)
-      out.emplace_back(Unescape(part), "");
-    else
-      out.emplace_back(Unescape(part.substr(0, eq)), Unescape(part.substr(eq + 1)));
-    if (amp == std::string_view::npos) break;
-    body.remove_prefix(amp + 1);
-  }
-  return out;
-}
+using formdecode::Fields;
+using formdecode::Decode;
 
 std::string Field(const Fields& f, const char* name) {
   for (auto& [k, v] : f)
@@ -214,7 +178,7 @@ class Service {
   explicit Service(Options o) : opt_(std::move(o)) {}
 
   void Handle(const std::string& endpoint, const httplib::Request& req, httplib::Response& res) {
-    const Fields fields = DecodeForm(req.body);
+    const Fields fields = Decode(req.body);
     Print(req, fields);
     const bool misbehave = opt_.only.empty() || opt_.only.count(endpoint);
     const Mode mode = misbehave ? opt_.mode : Mode::Answer;
