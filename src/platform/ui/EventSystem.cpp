@@ -126,11 +126,19 @@ void EventSystem::SortCanvases() {
   for (auto& r : canvases_)
     if (Canvas* c = r.Get(); c && c->isActiveAndEnabled() && c->isSortingRoot()) sorted_.push_back(c);
   // World-space canvases are drawn with the scene, below everything on the screen.
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](Canvas* a, Canvas* b) {
+  // A stable insertion sort: a handful of canvases, and unlike std::stable_sort it needs no
+  // buffer, so a steady frame allocates nothing.
+  auto before = [](Canvas* a, Canvas* b) {
     const bool wa = !a->isScreenSpace(), wb = !b->isScreenSpace();
     if (wa != wb) return wa;
     return a->sortingOrder < b->sortingOrder;
-  });
+  };
+  for (std::size_t i = 1; i < sorted_.size(); ++i) {
+    Canvas* c = sorted_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(c, sorted_[j - 1]); --j) sorted_[j] = sorted_[j - 1];
+    sorted_[j] = c;
+  }
 }
 
 Object* EventSystem::RaycastTree(Object* o, glm::vec2 screen, bool blocks, const Canvas* sortingRoot) {

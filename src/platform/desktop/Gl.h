@@ -1,0 +1,115 @@
+#pragma once
+// OpenGL helpers of the window: shaders, meshes, textures and a quad batch. Internal to the
+// desktop front end; nothing outside src/platform/desktop sees GL.
+#include <GL/glew.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace plat {
+struct SpriteInfo;
+}
+
+namespace plat::desktop {
+
+GLuint CompileProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
+
+struct MeshVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  glm::vec2 uv;
+};
+
+// A mesh on the GPU.
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  void Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices);
+  void Release();
+  bool valid() const { return vao != 0; }
+};
+
+// The built-in shapes, sized as the usual primitives: box 1 m, sphere 1 m across, capsule and
+// cylinder 2 m tall and 1 m across, plane 10 x 10 m facing up.
+enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Count };
+Shape ShapeFromName(std::string_view name);
+void BuildShape(Shape shape, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices);
+// Triangles given as positions and index triples; flat normals, planar UVs. Bad indices skipped.
+void BuildTriangleMesh(const std::vector<glm::vec3>& positions, const std::vector<int>& indices,
+                       std::vector<MeshVertex>& vertices, std::vector<uint32_t>& outIndices);
+
+struct Texture {
+  GLuint id = 0;
+  glm::ivec2 size{0};
+};
+
+// Pictures by file, by asset name and by sprite, loaded once. A name that has no picture is
+// remembered as missing, so it is not looked for again every frame.
+class TextureCache {
+ public:
+  ~TextureCache();
+  Texture FromFile(const std::filesystem::path& file);
+  // A texture name from a material: a sprite of that name, else a file under the assets folder
+  // ("name", "name.png", "textures/name.png"). Names that would leave the folder find nothing.
+  Texture FromName(const std::string& name);
+  Texture FromSprite(const SpriteInfo* sprite);
+  void Clear();
+
+ private:
+  std::unordered_map<std::string, Texture> files_;
+  std::unordered_map<std::string, Texture> names_;
+  std::unordered_map<const SpriteInfo*, Texture> sprites_;
+  uint64_t spriteGeneration_ = ~uint64_t(0);
+};
+
+GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps);
+
+// Coloured, textured triangles sharing one texture and one matrix, drawn in as few calls as the
+// texture changes allow. Buffers keep their size between frames.
+struct BatchVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+class QuadBatch {
+ public:
+  bool Init(std::string* error);
+  void Release();
+
+  // Starts a pass with this matrix (world-to-clip or screen-to-clip).
+  void Begin(const glm::mat4& matrix);
+  // Quads are given as four corners in order lower left, upper left, upper right, lower right.
+  // `alphaTexture` textures carry coverage in their red channel (glyphs).
+  void Quad(GLuint texture, bool alphaTexture, const glm::vec3 corners[4], const glm::vec2 uv[4],
+            const glm::vec4& color);
+  void Quad(GLuint texture, bool alphaTexture, const glm::vec3 corners[4], const glm::vec2 uv[4],
+            const glm::vec4 colors[4]);
+  void Triangle(GLuint texture, const glm::vec3 p[3], const glm::vec2 uv[3], const glm::vec4& color);
+  void Flush();
+  GLuint whiteTexture() const { return white_; }
+  int drawCalls() const { return drawCalls_; }
+  void ResetStats() { drawCalls_ = 0; }
+
+ private:
+  void Use(GLuint texture, bool alphaTexture);
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  GLint uMatrix_ = -1, uTex_ = -1, uAlphaTex_ = -1;
+  std::size_t capacity_ = 0;
+  std::vector<BatchVertex> vertices_;
+  GLuint texture_ = 0;
+  bool alphaTexture_ = false;
+  glm::mat4 matrix_{1.f};
+  int drawCalls_ = 0;
+};
+
+}  // namespace plat::desktop

@@ -1,0 +1,709 @@
+#include "platform/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/norm.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightningEffect.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprites.h"
+
+namespace plat::desktop {
+
+// ---- cameras -------------------------------------------------------------------------------
+
+Camera* ViewCamera() {
+  if (Camera* c = Camera::main()) return c;
+  static std::vector<Camera*> all;
+  Camera::allCameras(all);
+  return all.empty() ? nullptr : all.front();
+}
+
+glm::mat4 CameraView(const Camera& camera) {
+  const Transform& t = camera.transform();
+  const glm::vec3 eye = t.position();
+  const glm::mat4 look = glm::lookAt(eye, eye + t.forward(), t.up());
+  // lookAt builds a right-handed view in which +X would land on the left of the picture; the
+  // engine's world is seen with +X to the right, so mirror the view's x.
+  return glm::scale(glm::mat4(1.f), glm::vec3(-1.f, 1.f, 1.f)) * look;
+}
+
+glm::mat4 CameraProjection(const Camera& camera, glm::vec2 size) {
+  const float aspect = size.y > 0.f ? size.x / size.y : 1.f;
+  const float nearPlane = std::max(camera.nearClipPlane, 1e-3f);
+  const float farPlane = std::max(camera.farClipPlane, nearPlane + 1e-3f);
+  if (camera.orthographic) {
+    const float h = camera.orthographicSize, w = h * aspect;
+    return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
+  }
+  return glm::perspective(glm::radians(std::clamp(camera.fieldOfView, 1.f, 179.f)), aspect, nearPlane, farPlane);
+}
+
+glm::vec3 ProjectToScreen(const Camera& camera, glm::vec2 size, const glm::vec3& world) {
+  const glm::vec4 v = CameraView(camera) * glm::vec4(world, 1.f);
+  const glm::vec4 clip = CameraProjection(camera, size) * v;
+  const float depth = -v.z;
+  if (std::fabs(clip.w) < 1e-6f) return {0.f, 0.f, depth};
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return {(ndc.x * 0.5f + 0.5f) * size.x, (ndc.y * 0.5f + 0.5f) * size.y, depth};
+}
+
+// ---- shaders -------------------------------------------------------------------------------
+
+namespace {
+
+const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFs = R"(#version 330 core
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirDir[4];
+uniform vec3 uDirColor[4];
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uEye;
+uniform int uOrtho;
+uniform vec3 uViewDir;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 toEye = uOrtho == 1 ? -uViewDir : normalize(uEye - vWorld);
+  // Faces are drawn from both sides; light the side that is seen.
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec3 light = uAmbient;
+  for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPos[i] - vWorld;
+    float dist = length(d);
+    float att = clamp(1.0 - dist / max(uPointRange[i], 1e-3), 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
+  }
+  vec4 base = uColor * texture(uTex, vUv);
+  vec3 c = base.rgb * light;
+  if (uFog == 1) {
+    float f = exp(-pow(uFogDensity * length(uEye - vWorld), 2.0));
+    c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
+  }
+  fragColor = vec4(c, base.a);
+}
+)";
+
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352dU;
+  x ^= x >> 15;
+  x *= 0x846ca68bU;
+  x ^= x >> 16;
+  return x;
+}
+float Unit(uint32_t h) { return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff); }
+
+glm::vec3 At(const glm::vec3 c[4], float u, float v) { return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v; }
+
+// Where a ray from p (inside the unit square) at angle a leaves the square.
+glm::vec2 SquareExit(glm::vec2 p, float a) {
+  glm::vec2 d(std::cos(a), std::sin(a));
+  if (std::fabs(d.x) < 1e-6f) d.x = 0.f;
+  if (std::fabs(d.y) < 1e-6f) d.y = 0.f;
+  float t = 1e9f;
+  if (d.x > 0.f) t = std::min(t, (1.f - p.x) / d.x);
+  if (d.x < 0.f) t = std::min(t, -p.x / d.x);
+  if (d.y > 0.f) t = std::min(t, (1.f - p.y) / d.y);
+  if (d.y < 0.f) t = std::min(t, -p.y / d.y);
+  if (t > 1e8f) t = 0.f;
+  return glm::clamp(p + d * t, glm::vec2(0.f), glm::vec2(1.f));
+}
+
+}  // namespace
+
+// ---- set-up --------------------------------------------------------------------------------
+
+bool SceneRenderer::Init(std::string* error) {
+  litProgram_ = CompileProgram(kLitVs, kLitFs, error);
+  if (!litProgram_) return false;
+  auto loc = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
+  u_.model = loc("uModel");
+  u_.viewProj = loc("uViewProj");
+  u_.normalMat = loc("uNormalMat");
+  u_.color = loc("uColor");
+  u_.tex = loc("uTex");
+  u_.ambient = loc("uAmbient");
+  u_.dirCount = loc("uDirCount");
+  u_.dirDir = loc("uDirDir");
+  u_.dirColor = loc("uDirColor");
+  u_.pointCount = loc("uPointCount");
+  u_.pointPos = loc("uPointPos");
+  u_.pointColor = loc("uPointColor");
+  u_.pointRange = loc("uPointRange");
+  u_.fog = loc("uFog");
+  u_.fogColor = loc("uFogColor");
+  u_.fogDensity = loc("uFogDensity");
+  u_.eye = loc("uEye");
+  u_.ortho = loc("uOrtho");
+  u_.viewDir = loc("uViewDir");
+  if (!batch_.Init(error)) return false;
+  for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
+    BuildShape(static_cast<Shape>(s), scratchVertices_, scratchIndices_);
+    shapes_[s].Upload(scratchVertices_, scratchIndices_);
+  }
+  // A soft round dot for particles.
+  constexpr int kDot = 32;
+  std::vector<uint8_t> dot(kDot * kDot * 4);
+  for (int y = 0; y < kDot; ++y)
+    for (int x = 0; x < kDot; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / kDot * 2.f - 1.f, dy = (static_cast<float>(y) + 0.5f) / kDot * 2.f - 1.f;
+      const float a = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+      uint8_t* p = &dot[static_cast<std::size_t>((y * kDot + x) * 4)];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(a * a * 255.f);
+    }
+  dotTexture_ = MakeTexture(kDot, kDot, dot.data(), false);
+  std::string textError;
+  if (!text_.Init(&textError)) LogWarning("labels will not be drawn: " + textError);
+  opaque_.reserve(1024);
+  transparent_.reserve(256);
+  directional_.reserve(8);
+  point_.reserve(16);
+  sprites_.reserve(64);
+  particles_.reserve(64);
+  trails_.reserve(64);
+  lightning_.reserve(16);
+  ui_.reserve(512);
+  return true;
+}
+
+void SceneRenderer::Release() {
+  text_.Release();
+  batch_.Release();
+  textures_.Clear();
+  for (auto& m : shapes_) m.Release();
+  for (auto& [k, m] : customMeshes_) m.mesh.Release();
+  customMeshes_.clear();
+  if (dotTexture_) glDeleteTextures(1, &dotTexture_);
+  if (litProgram_) glDeleteProgram(litProgram_);
+  dotTexture_ = litProgram_ = 0;
+}
+
+SceneRenderer::Kind SceneRenderer::KindOf(const Component* c) {
+  const char* name = c->TypeName();
+  if (auto it = kinds_.find(name); it != kinds_.end()) return it->second;
+  Kind k = Kind::Other;
+  if (!std::strcmp(name, MeshRenderer::kTypeName)) k = Kind::Mesh;
+  else if (!std::strcmp(name, SkinnedMeshRenderer::kTypeName)) k = Kind::Skinned;
+  else if (!std::strcmp(name, SpriteRenderer::kTypeName)) k = Kind::Sprite;
+  else if (!std::strcmp(name, Light::kTypeName)) k = Kind::Light;
+  else if (!std::strcmp(name, ParticleSystem::kTypeName)) k = Kind::Particles;
+  else if (!std::strcmp(name, TrailRenderer::kTypeName)) k = Kind::Trail;
+  else if (!std::strcmp(name, LightningEffect::kTypeName)) k = Kind::Lightning;
+  kinds_.emplace(name, k);
+  return k;
+}
+
+// ---- the scene -----------------------------------------------------------------------------
+
+const GpuMesh* SceneRenderer::MeshFor(Component* renderer, const std::string& shape, const std::string& meshName) {
+  if (shape != "mesh") return &shapes_[static_cast<int>(ShapeFromName(shape))];
+  if (auto* mc = renderer->object()->GetComponent<MeshCollider>(); mc && !mc->indices.empty()) {
+    CustomMesh& m = customMeshes_[mc];
+    // Meshes change by replacing their vectors: a different buffer means new triangles.
+    if (!m.mesh.valid() || m.vertices != mc->vertices.data() || m.vertexCount != mc->vertices.size() ||
+        m.indexCount != mc->indices.size()) {
+      BuildTriangleMesh(mc->vertices, mc->indices, scratchVertices_, scratchIndices_);
+      m.mesh.Upload(scratchVertices_, scratchIndices_);
+      m.vertices = mc->vertices.data();
+      m.vertexCount = mc->vertices.size();
+      m.indexCount = mc->indices.size();
+    }
+    m.lastUsed = frame_;
+    return &m.mesh;
+  }
+  // A named mesh with no triangles of its own: the primitive of that name, else a box.
+  return &shapes_[static_cast<int>(ShapeFromName(meshName))];
+}
+
+void SceneRenderer::Collect(Scene& scene, const glm::vec3& eye) {
+  opaque_.clear();
+  transparent_.clear();
+  directional_.clear();
+  point_.clear();
+  sprites_.clear();
+  particles_.clear();
+  trails_.clear();
+  lightning_.clear();
+  scene.ForEachObject([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& up : o.components()) {
+      Component* c = up.get();
+      if (!c->enabled()) continue;
+      switch (KindOf(c)) {
+        case Kind::Mesh:
+        case Kind::Skinned: {
+          auto* r = static_cast<Renderer*>(c);
+          const GpuMesh* mesh = nullptr;
+          if (auto* mr = dynamic_cast<MeshRenderer*>(c)) mesh = MeshFor(c, mr->shape, mr->mesh);
+          else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(c)) mesh = MeshFor(c, sr->shape, sr->mesh);
+          if (!mesh || !mesh->valid()) break;
+          glm::vec4 color = r->color;
+          const std::string* tex = &r->texture;
+          const auto& mats = r->sharedMaterials();
+          if (!mats.empty() && mats[0]) {
+            color = mats[0]->color();
+            tex = &mats[0]->mainTexture();
+          }
+          MeshDraw d{o.transform().localToWorldMatrix(), color, textures_.FromName(*tex).id, mesh,
+                     glm::length(o.transform().position() - eye)};
+          (color.a < 0.999f ? transparent_ : opaque_).push_back(d);
+          break;
+        }
+        case Kind::Light: {
+          auto* l = static_cast<Light*>(c);
+          const glm::vec3 col = glm::vec3(l->color) * l->intensity;
+          if (l->type == LightType::Directional) {
+            if (directional_.size() < 4) directional_.push_back({glm::normalize(o.transform().forward()), col, 0.f});
+          } else if (point_.size() < 8) {
+            point_.push_back({o.transform().position(), col, l->range});
+          }
+          break;
+        }
+        case Kind::Sprite:
+          sprites_.push_back(c);
+          break;
+        case Kind::Particles:
+          if (static_cast<ParticleSystem*>(c)->isPlaying()) particles_.push_back(c);
+          break;
+        case Kind::Trail:
+          if (static_cast<TrailRenderer*>(c)->positionCount() >= 2) trails_.push_back(c);
+          break;
+        case Kind::Lightning:
+          if (static_cast<LightningEffect*>(c)->isShowing()) lightning_.push_back(c);
+          break;
+        case Kind::Other:
+          break;
+      }
+    }
+  });
+  std::sort(transparent_.begin(), transparent_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+}
+
+void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, const Camera& cam) {
+  const glm::mat4 viewProj = proj * view;
+  glUseProgram(litProgram_);
+  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(u_.tex, 0);
+  glUniform3fv(u_.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+  // A scene without lights still shows its shapes' form.
+  static const LightData kDefaultLight{glm::normalize(glm::vec3(0.3f, -1.f, 0.45f)), glm::vec3(0.8f), 0.f};
+  const bool anyLight = !directional_.empty() || !point_.empty();
+  const LightData* dirs = anyLight ? directional_.data() : &kDefaultLight;
+  const int dirCount = anyLight ? static_cast<int>(directional_.size()) : 1;
+  glm::vec3 dd[4], dc[4];
+  for (int i = 0; i < dirCount; ++i) {
+    dd[i] = dirs[i].direction;
+    dc[i] = dirs[i].color;
+  }
+  glUniform1i(u_.dirCount, dirCount);
+  if (dirCount) {
+    glUniform3fv(u_.dirDir, dirCount, glm::value_ptr(dd[0]));
+    glUniform3fv(u_.dirColor, dirCount, glm::value_ptr(dc[0]));
+  }
+  glm::vec3 pp[8], pc[8];
+  float pr[8];
+  const int pointCount = static_cast<int>(point_.size());
+  for (int i = 0; i < pointCount; ++i) {
+    pp[i] = point_[static_cast<std::size_t>(i)].direction;
+    pc[i] = point_[static_cast<std::size_t>(i)].color;
+    pr[i] = point_[static_cast<std::size_t>(i)].range;
+  }
+  glUniform1i(u_.pointCount, pointCount);
+  if (pointCount) {
+    glUniform3fv(u_.pointPos, pointCount, glm::value_ptr(pp[0]));
+    glUniform3fv(u_.pointColor, pointCount, glm::value_ptr(pc[0]));
+    glUniform1fv(u_.pointRange, pointCount, pr);
+  }
+  glUniform1i(u_.fog, RenderSettings::fog ? 1 : 0);
+  glUniform3fv(u_.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+  glUniform1f(u_.fogDensity, RenderSettings::fogDensity);
+  glUniform3fv(u_.eye, 1, glm::value_ptr(cam.transform().position()));
+  glUniform1i(u_.ortho, cam.orthographic ? 1 : 0);
+  glUniform3fv(u_.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
+  glActiveTexture(GL_TEXTURE0);
+
+  auto draw = [&](const MeshDraw& d) {
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    glUniform4fv(u_.color, 1, glm::value_ptr(d.color));
+    glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
+    glBindVertexArray(d.mesh->vao);
+    glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  };
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (const MeshDraw& d : opaque_) draw(d);
+  if (!transparent_.empty()) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const MeshDraw& d : transparent_) draw(d);
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+  stats_.meshes = static_cast<int>(opaque_.size() + transparent_.size());
+}
+
+void SceneRenderer::DrawEffects(const glm::mat4& viewProj, const Camera& cam) {
+  if (sprites_.empty() && particles_.empty() && trails_.empty() && lightning_.empty()) return;
+  const Transform& ct = cam.transform();
+  const glm::vec3 camRight = ct.right(), camUp = ct.up(), eye = ct.position(), camFwd = ct.forward();
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  batch_.Begin(viewProj);
+  const glm::vec2 fullUv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+  for (Component* c : sprites_) {
+    auto* sr = static_cast<SpriteRenderer*>(c);
+    if (sr->sprite.empty()) continue;
+    Sprite s = SpriteRegistry::Get().GetOrPlaceholder(sr->sprite);
+    if (!s) continue;
+    glm::vec4 color = sr->color;
+    GLuint tex = 0;
+    if (s.isPlaceholder()) color *= s.info()->placeholderColor;
+    else tex = textures_.FromSprite(s.info()).id;
+    const glm::vec2 half = glm::vec2(s.size()) / 200.f;  // 100 pixels to the metre
+    const glm::mat4 m = c->transform().localToWorldMatrix();
+    const glm::vec3 q[4] = {glm::vec3(m * glm::vec4(-half.x, -half.y, 0, 1)), glm::vec3(m * glm::vec4(-half.x, half.y, 0, 1)),
+                            glm::vec3(m * glm::vec4(half.x, half.y, 0, 1)), glm::vec3(m * glm::vec4(half.x, -half.y, 0, 1))};
+    batch_.Quad(tex, false, q, fullUv, color);
+  }
+
+  // Particles: a steady stream of soft dots rising from the emitter, a stand-in for the effect.
+  for (Component* c : particles_) {
+    auto* ps = static_cast<ParticleSystem*>(c);
+    glm::vec4 color{1.f, 0.85f, 0.55f, 0.8f};
+    if (auto* r = c->object()->GetComponent<Renderer>()) {
+      const auto& mats = r->sharedMaterials();
+      color = !mats.empty() && mats[0] ? mats[0]->color() : r->color;
+    }
+    const glm::vec3 origin = c->transform().position();
+    const float scale = std::max(glm::length(c->transform().lossyScale()) / 1.7320508f, 0.05f);
+    const float life = std::clamp(ps->startLifetime, 0.2f, 3.f);
+    const int count = std::clamp(static_cast<int>(ps->startLifetime * 12.f), 4, 48);
+    const auto seed = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(c) >> 4);
+    const float clock = Time::time;
+    for (int i = 0; i < count; ++i) {
+      const uint32_t h = Hash(seed * 2654435761u + static_cast<uint32_t>(i));
+      const float age = std::fmod(clock + life * static_cast<float>(i) / static_cast<float>(count), life);
+      const float t = age / life;
+      const float ang = Unit(h) * glm::two_pi<float>();
+      const float spread = 0.2f + 0.5f * Unit(Hash(h));
+      const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(ang) * spread, 1.f, std::sin(ang) * spread));
+      const glm::vec3 p = origin + dir * age * 1.5f * scale;
+      const float size = 0.3f * scale * (1.f - 0.5f * t);
+      const glm::vec3 r = camRight * size, u = camUp * size;
+      const glm::vec3 q[4] = {p - r - u, p - r + u, p + r + u, p + r - u};
+      batch_.Quad(dotTexture_, false, q, fullUv, glm::vec4(glm::vec3(color), color.a * (1.f - t)));
+    }
+  }
+
+  // A ribbon through points, facing the camera; widths and colours per point.
+  auto ribbon = [&](auto&& pointAt, int n, auto&& widthAt, auto&& colorAt) {
+    for (int i = 0; i + 1 < n; ++i) {
+      glm::vec3 side[2];
+      glm::vec3 pts[2];
+      for (int k = 0; k < 2; ++k) {
+        const int j = i + k;
+        const glm::vec3 p = pointAt(j);
+        const glm::vec3 tangent = pointAt(std::min(j + 1, n - 1)) - pointAt(std::max(j - 1, 0));
+        const glm::vec3 toCam = cam.orthographic ? -camFwd : eye - p;
+        glm::vec3 s = glm::cross(tangent, toCam);
+        const float len = glm::length(s);
+        s = len > 1e-6f ? s / len : camUp;
+        side[k] = s * (widthAt(j) * 0.5f);
+        pts[k] = p;
+      }
+      const glm::vec3 q[4] = {pts[0] - side[0], pts[0] + side[0], pts[1] + side[1], pts[1] - side[1]};
+      const glm::vec4 cols[4] = {colorAt(i), colorAt(i), colorAt(i + 1), colorAt(i + 1)};
+      batch_.Quad(0, false, q, fullUv, cols);
+    }
+  };
+
+  for (Component* c : trails_) {
+    auto* tr = static_cast<TrailRenderer*>(c);
+    const int n = tr->positionCount();
+    const float denom = static_cast<float>(std::max(n - 1, 1));
+    ribbon([&](int i) { return tr->GetPosition(i); }, n,
+           [&](int i) { return glm::mix(tr->endWidth, tr->startWidth, static_cast<float>(i) / denom); },
+           [&](int i) { return glm::vec4(glm::vec3(tr->color), tr->color.a * static_cast<float>(i) / denom); });
+  }
+
+  for (Component* c : lightning_) {
+    auto* le = static_cast<LightningEffect*>(c);
+    const glm::vec3 a = le->StartPosition(), b = le->EndPosition();
+    const int segments = std::clamp(le->segments, 1, 64);
+    const float len = glm::length(b - a);
+    const glm::vec3 dir = len > 1e-6f ? (b - a) / len : glm::vec3(0, 1, 0);
+    glm::vec3 perp = glm::cross(dir, cam.orthographic ? -camFwd : eye - a);
+    perp = glm::length(perp) > 1e-6f ? glm::normalize(perp) : camRight;
+    // The arc flickers: its kinks move every other frame.
+    const auto seed = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(c) >> 4) ^ static_cast<uint32_t>(Time::frameCount / 2);
+    auto pointAt = [&](int k) {
+      glm::vec3 p = glm::mix(a, b, static_cast<float>(k) / static_cast<float>(segments));
+      if (k > 0 && k < segments) p += perp * ((Unit(Hash(seed * 31u + static_cast<uint32_t>(k))) - 0.5f) * len * 0.15f);
+      return p;
+    };
+    ribbon(pointAt, segments + 1, [&](int) { return std::max(le->width, 0.01f); }, [&](int) { return le->color; });
+  }
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+// ---- the user interface --------------------------------------------------------------------
+
+void SceneRenderer::DrawImage(const Image& image, const glm::vec3 c[4], glm::vec2 rectSize, const glm::vec4& color) {
+  Sprite s = image.sprite();
+  glm::vec4 col = color;
+  GLuint tex = 0;
+  if (s) {
+    if (s.isPlaceholder()) col *= s.info()->placeholderColor;
+    else tex = textures_.FromSprite(s.info()).id;
+  }
+  if (col.a <= 0.f) return;
+  // The part of the rectangle the picture covers.
+  glm::vec3 r[4] = {c[0], c[1], c[2], c[3]};
+  if (image.preserveAspect && s && s.size().x > 0 && s.size().y > 0 && rectSize.x > 0.f && rectSize.y > 0.f) {
+    const float spriteAspect = static_cast<float>(s.size().x) / static_cast<float>(s.size().y);
+    const float rectAspect = rectSize.x / rectSize.y;
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (spriteAspect > rectAspect) {
+      const float h = rectAspect / spriteAspect;
+      v0 = 0.5f - h * 0.5f;
+      v1 = 0.5f + h * 0.5f;
+    } else {
+      const float w = spriteAspect / rectAspect;
+      u0 = 0.5f - w * 0.5f;
+      u1 = 0.5f + w * 0.5f;
+    }
+    r[0] = At(c, u0, v0);
+    r[1] = At(c, u0, v1);
+    r[2] = At(c, u1, v1);
+    r[3] = At(c, u1, v0);
+  }
+
+  const float amount = image.fillAmount();
+  if (image.type != ImageType::Filled || amount >= 1.f) {
+    const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    batch_.Quad(tex, false, r, uv, col);
+    return;
+  }
+  if (amount <= 0.f) return;
+  const int origin = image.fillOrigin;
+  if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (image.fillMethod == FillMethod::Horizontal) {
+      if (origin == 1) u0 = 1.f - amount;
+      else u1 = amount;
+    } else {
+      if (origin == 1) v0 = 1.f - amount;
+      else v1 = amount;
+    }
+    const glm::vec3 q[4] = {At(r, u0, v0), At(r, u0, v1), At(r, u1, v1), At(r, u1, v0)};
+    const glm::vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    batch_.Quad(tex, false, q, uv, col);
+    return;
+  }
+  // Radial fills: a fan around the pivot, cut exactly at the rectangle's corners.
+  const float pi = glm::pi<float>();
+  glm::vec2 pivot(0.5f);
+  float start = 0.f, range = 2.f * pi;
+  const int o = ((origin % 4) + 4) % 4;
+  if (image.fillMethod == FillMethod::Radial360) {
+    static const float kStart[4] = {-0.5f, 0.f, 0.5f, 1.f};  // bottom, right, top, left
+    start = kStart[o] * pi;
+    range = 2.f * pi;  // both directions begin at the origin
+  } else if (image.fillMethod == FillMethod::Radial180) {
+    static const glm::vec2 kPivot[4] = {{0.5f, 0.f}, {0.f, 0.5f}, {0.5f, 1.f}, {1.f, 0.5f}};  // bottom, left, top, right
+    static const float kLow[4] = {0.f, -0.5f, 1.f, 0.5f};
+    pivot = kPivot[o];
+    range = pi;
+    start = kLow[o] * pi + (image.fillClockwise ? range : 0.f);
+  } else {
+    static const glm::vec2 kPivot[4] = {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}};  // corners from lower left
+    static const float kLow[4] = {0.f, -0.5f, 1.f, 0.5f};
+    pivot = kPivot[o];
+    range = pi * 0.5f;
+    start = kLow[o] * pi + (image.fillClockwise ? range : 0.f);
+  }
+  const float sweep = (image.fillClockwise ? -1.f : 1.f) * range * amount;
+  float angles[8];
+  int n = 0;
+  angles[n++] = 0.f;
+  static const glm::vec2 kCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (const glm::vec2& corner : kCorners) {
+    const glm::vec2 d = corner - pivot;
+    if (glm::length2(d) < 1e-8f) continue;
+    float rel = (std::atan2(d.y, d.x) - start) * (sweep < 0.f ? -1.f : 1.f);
+    rel = std::fmod(rel, 2.f * pi);
+    if (rel < 0.f) rel += 2.f * pi;
+    if (rel > 1e-5f && rel < std::fabs(sweep) - 1e-5f) angles[n++] = rel;
+  }
+  angles[n++] = std::fabs(sweep);
+  for (int i = 1; i < n; ++i)  // at most six angles
+    for (int j = i; j > 0 && angles[j - 1] > angles[j]; --j) std::swap(angles[j - 1], angles[j]);
+  const glm::vec3 center = At(r, pivot.x, pivot.y);
+  const float dirSign = sweep < 0.f ? -1.f : 1.f;
+  for (int i = 0; i + 1 < n; ++i) {
+    const glm::vec2 e0 = SquareExit(pivot, start + dirSign * angles[i]);
+    const glm::vec2 e1 = SquareExit(pivot, start + dirSign * angles[i + 1]);
+    const glm::vec3 p[3] = {center, At(r, e0.x, e0.y), At(r, e1.x, e1.y)};
+    const glm::vec2 uv[3] = {pivot, e0, e1};
+    batch_.Triangle(tex, p, uv, col);
+  }
+}
+
+void SceneRenderer::DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewProj) {
+  EventSystem* es = scene.FindService<EventSystem>();
+  if (!es) return;
+  es->CollectDrawList(ui_);
+  stats_.uiItems = static_cast<int>(ui_.size());
+  if (ui_.empty()) return;
+  const glm::mat4 screen = glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y), -1.f, 1.f);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  int pass = -1;  // 0 world, 1 screen
+  for (const UIDrawItem& item : ui_) {
+    const int want = item.worldSpace ? 0 : 1;
+    if (want == 0 && !viewProj) continue;
+    if (want != pass) {
+      batch_.Begin(want == 0 ? *viewProj : screen);
+      if (want == 0) glEnable(GL_DEPTH_TEST);
+      else glDisable(GL_DEPTH_TEST);
+      pass = want;
+    }
+    if (!item.worldSpace && !item.onScreen) continue;
+    const RectTransform* rt = item.graphic->rectTransform();
+    if (!rt) continue;
+    glm::vec3 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = item.worldSpace ? item.world[i] : glm::vec3(item.screen[i], 0.f);
+    const glm::vec2 rectSize = rt->rect().size;
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      DrawImage(*image, corners, rectSize, item.color);
+    } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
+      if (!item.onScreen || !(rectSize.y > 0.f)) continue;
+      TextRenderer::Placement where;
+      where.corners = corners;
+      where.size = rectSize;
+      where.pixelsPerUnit = glm::length(item.screen[1] - item.screen[0]) / rectSize.y;
+      where.snapToPixels = !item.worldSpace && std::fabs(item.screen[0].x - item.screen[1].x) < 1e-3f &&
+                           std::fabs(item.screen[0].y - item.screen[3].y) < 1e-3f;
+      where.color = item.color;
+      // The focused field's cursor sits after its text.
+      const Object* o = label->object();
+      const Object* owners[2] = {o, o->parent()};
+      for (const Object* f : owners) {
+        if (!f) continue;
+        if (auto* field = f->GetComponent<InputField>(); field && field->textComponent == label && field->isFocused())
+          where.caret = true;
+      }
+      text_.Draw(batch_, *label, where);
+    }
+  }
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::Render(Scene* scene, glm::ivec2 size) {
+  ++frame_;
+  batch_.ResetStats();
+  stats_ = Stats{};
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_TRUE);
+
+  if (scene != meshesFor_) {
+    // Meshes of the last scene's colliders go with it.
+    for (auto& [k, m] : customMeshes_) m.mesh.Release();
+    customMeshes_.clear();
+    meshesFor_ = scene;
+  }
+
+  Camera* cam = scene ? ViewCamera() : nullptr;
+  const glm::vec4 bg = cam ? cam->backgroundColor : glm::vec4(0.f, 0.f, 0.f, 1.f);
+  glClearColor(bg.r, bg.g, bg.b, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!scene) return;
+
+  glm::mat4 viewProj(1.f);
+  if (cam) {
+    const glm::vec2 sz(size);
+    const glm::mat4 view = CameraView(*cam), proj = CameraProjection(*cam, sz);
+    viewProj = proj * view;
+    Collect(*scene, cam->transform().position());
+    DrawMeshes(view, proj, *cam);
+    DrawEffects(viewProj, *cam);
+  }
+  DrawUI(*scene, size, cam ? &viewProj : nullptr);
+  stats_.batchCalls = batch_.drawCalls();
+
+  // Forget meshes whose colliders have not been drawn for a while.
+  if (frame_ % 600 == 0) {
+    for (auto it = customMeshes_.begin(); it != customMeshes_.end();) {
+      if (frame_ - it->second.lastUsed > 600) {
+        it->second.mesh.Release();
+        it = customMeshes_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+}  // namespace plat::desktop
