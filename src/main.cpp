@@ -1,6 +1,7 @@
 // ada-rivals: the game. A window by default; --headless runs a scene without one, as fast as
 // possible and reproducibly, for automation and tests.
 #include <charconv>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -107,8 +108,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
       o.scene = v;
     } else if (a == "--seconds") {
       if (!value(v)) return false;
-      if (!ParseNumber(v, o.seconds) || o.seconds < 0) {
-        err = "--seconds wants a number of seconds, not \"" + std::string(v) + "\"";
+      if (!ParseNumber(v, o.seconds) || !(o.seconds >= 0 && o.seconds <= 1e7f)) {
+        err = "--seconds wants a number of seconds (0 to 10000000), not \"" + std::string(v) + "\"";
         return false;
       }
     } else if (a == "--fps") {
@@ -195,6 +196,11 @@ int main(int argc, char** argv) {
   }
 
   std::filesystem::path config = opt.config.empty() ? plat::Settings::DefaultConfigFile() : std::filesystem::path(opt.config);
+  std::error_code ec;
+  if (!opt.config.empty() && !std::filesystem::is_regular_file(config, ec)) {
+    std::fprintf(stderr, "ada-rivals: no settings file %s\n", config.string().c_str());
+    return kUsageError;
+  }
   if (!config.empty() && !plat::Settings::LoadFile(config, &err)) {
     std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
     return kUsageError;
@@ -229,6 +235,9 @@ int main(int argc, char** argv) {
   if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
   auto& engine = plat::Engine::Get();
+  // Ctrl-C or a polite kill quits like the game's own quit: the profile is saved first.
+  std::signal(SIGINT, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
+  std::signal(SIGTERM, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
   engine.AddPersistHook([] {
     std::string e;
     if (!plat::prefs::Plain().Flush(&e)) plat::LogError("saving the profile failed: " + e);

@@ -137,6 +137,7 @@ void Engine::ProcessSceneRequests() {
 }
 
 void Engine::Frame(float realDelta) {
+  if (signalQuit_.load(std::memory_order_relaxed) && !quitRequested_) RequestQuit(0);
   ++Time::frameCount;
   Time::unscaledDeltaTime = realDelta;
   Time::realtimeSinceStartup += realDelta;
@@ -197,6 +198,8 @@ void Engine::SetFocus(bool hasFocus) {
   if (!hasFocus) Persist();
 }
 
+void Engine::RequestQuitFromSignal() { signalQuit_.store(true, std::memory_order_relaxed); }
+
 void Engine::RequestQuit(int exitCode) {
   if (!quitRequested_ && active_) active_->BroadcastQuit();
   quitRequested_ = true;
@@ -221,6 +224,7 @@ void Engine::Reset() {
   fixedAccumulator_ = 0;
   fixedSteps_ = 0;
   quitRequested_ = false;
+  signalQuit_ = false;
   exitCode_ = 0;
   focus_ = true;
   Time::Reset();
@@ -229,6 +233,8 @@ void Engine::Reset() {
 void Engine::Shutdown() {
   Persist();
   Reset();
+  // What the scene's last callbacks wrote while it went is kept too.
+  Persist();
   systems_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ class Engine {
   void SetFocus(bool hasFocus);
   bool hasFocus() const { return focus_; }
   void RequestQuit(int exitCode = 0);
+  // Safe from a signal handler: the quit (with its save) happens as the next frame begins.
+  void RequestQuitFromSignal();
   bool quitRequested() const { return quitRequested_; }
   int exitCode() const { return exitCode_; }
 
@@ -107,6 +110,7 @@ class Engine {
   bool focus_ = true;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  std::atomic<bool> signalQuit_{false};
   int exitCode_ = 0;
 };
 

@@ -182,6 +182,13 @@ HttpHandle HttpClient::PostForm(const std::string& url, const std::vector<HttpFi
   curl_easy_setopt(e, CURLOPT_USERAGENT, impl_->userAgent.c_str());
   // Signals are the game's; name lookups use curl's resolver thread instead of alarm().
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // Without this, dropping a post whose name lookup is still running (its routine ended, the
+  // scene changed, the game quits) joins the resolver thread, freezing the frame for as long as
+  // the system resolver takes to give up (10 s with glibc's defaults). With it, curl lets the
+  // thread finish on its own and free what it holds.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
 #if LIBCURL_VERSION_NUM >= 0x075500
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
 #else

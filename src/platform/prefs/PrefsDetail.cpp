@@ -131,6 +131,12 @@ ReadResult ReadWholeFile(const fs::path& path, std::string& out, std::string& er
     return ReadResult::Failed;
   }
   char buffer[16384];
+  // The install key passes through here: leave no copy of it behind on the stack.
+  struct Wipe {
+    char* bytes;
+    std::size_t size;
+    ~Wipe() { sodium_memzero(bytes, size); }
+  } wipe{buffer, sizeof buffer};
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
