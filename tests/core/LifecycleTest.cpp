@@ -303,8 +303,12 @@ TEST_F(Lifecycle, FocusReachesActiveComponents) {
     b->AddComponent<Recorder>();
     b->SetActive(false);
   });
-  int persisted = 0;
-  engine().AddPersistHook([&] { ++persisted; });
+  // The engine keeps its hooks for the whole process: count in a static, not a local.
+  static int persisted = 0;
+  persisted = 0;
+  static bool hooked = false;
+  if (!hooked) engine().AddPersistHook([] { ++persisted; });
+  hooked = true;
   Take();
   engine().SetFocus(false);
   engine().SetFocus(true);

@@ -34,6 +34,8 @@ TEST_F(Core, TransformHierarchyAndDirections) {
   ExpectNear(p->transform().forward(), {0, 0, -1});
   glm::vec3 e = p->transform().eulerAngles();
   EXPECT_NEAR(e.y, 180.f, 1e-3f);
+  p->transform().LookAt(p->transform().position() + glm::vec3(0, 0, 3), {0, 0, 1});
+  ExpectNear(p->transform().forward(), {0, 0, 1});  // looking along the given up still works
   p->transform().SetEulerAngles({0, -90, 0});
   EXPECT_NEAR(p->transform().eulerAngles().y, 270.f, 1e-3f) << "angles read back in [0, 360)";
 }

@@ -49,6 +49,11 @@ bool Engine::BuildScene(const std::string& name, Scene& scene, std::string* erro
 std::string Engine::activeSceneName() const { return active_ ? active_->name() : std::string(); }
 
 void Engine::Activate(std::unique_ptr<Scene> next) {
+  // The old scene's OnDisable/OnDestroy and the new one's Awake/OnEnable run from in here; a load
+  // they ask for must not replace a scene that is still being walked, so it waits like one asked
+  // during a frame.
+  const bool wasInFrame = inFrame_;
+  inFrame_ = true;
   Persist();
   if (active_) {
     for (auto& s : systems_) s->OnSceneUnloading(*active_);
@@ -60,6 +65,7 @@ void Engine::Activate(std::unique_ptr<Scene> next) {
   fixedAccumulator_ = 0;
   active_->ReleaseLifecycle();
   for (auto& s : systems_) s->OnSceneActivated(*active_);
+  inFrame_ = wasInFrame;
 }
 
 bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
@@ -153,6 +159,8 @@ void Engine::Frame(float realDelta) {
     const double step = Time::fixedDeltaTime;
     // A small tolerance keeps float frame times from dropping a step now and then.
     while (step > 0 && fixedAccumulator_ + 1e-7 >= step) {
+      // Components switched on by the previous step (a spawn on contact) start before their first one.
+      scene->RunPendingStarts();
       fixedAccumulator_ -= step;
       Time::fixedTime += Time::fixedDeltaTime;
       Time::inFixedStep = true;
@@ -169,6 +177,8 @@ void Engine::Frame(float realDelta) {
     scene->RunUpdate();
     scene->routines().Pass(WaitKind::None);
     for (auto& s : systems_) s->PostUpdate(*scene);
+    // Those switched on during Update, routines or animation events start before their LateUpdate.
+    scene->RunPendingStarts();
     scene->RunLateUpdate();
     for (auto& s : systems_) s->LateFrame(*scene);
     scene->routines().Pass(WaitKind::EndOfFrame);
@@ -213,9 +223,12 @@ void Engine::Persist() {
 
 void Engine::Reset() {
   if (active_) {
+    const bool wasInFrame = inFrame_;
+    inFrame_ = true;  // as in Activate: no load replaces the scene while it goes
     for (auto& s : systems_) s->OnSceneUnloading(*active_);
     active_->Teardown();
     active_.reset();
+    inFrame_ = wasInFrame;
   }
   detail::SetActiveScene(nullptr);
   asyncLoads_.clear();

@@ -133,12 +133,19 @@ void Object::Deactivate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     RunDisable(c);
+    if (activeInHierarchy_) return;  // OnDisable switched us on again, and that ran in full
     c->StopAllRoutines();
   }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (activeInHierarchy_) return;
+    children_[i]->RefreshActive(false);
+  }
 }
 
 void Object::SetParent(Object* parent, bool worldPositionStays) {
+  // A destroyed object goes at the end of the frame with the tree it was destroyed in; moving it
+  // out would leave it marked but outside every tree the frame's end takes down.
+  if (destroyed_) return;
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
   glm::vec3 pos = transform_.position();
   glm::quat rot = transform_.rotation();
@@ -149,10 +156,20 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  // Moved under a destroyed object: it goes with it (and switches off below).
+  if (parent_ && parent_->destroyed_) {
+    auto mark = [](auto& self, Object* o) -> void {
+      o->destroyed_ = true;
+      for (auto* ch : o->children_) self(self, ch);
+    };
+    mark(mark, this);
+  }
   if (worldPositionStays) {
     transform_.SetPosition(pos);
     transform_.SetRotation(rot);
-    glm::vec3 ps = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1.f);
+    // The new parent's scale as seen along this object's axes, once it is turned as it will be.
+    transform_.SetLocalScale(glm::vec3(1.f));
+    glm::vec3 ps = transform_.lossyScale();
     transform_.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                               ps.z != 0 ? scale.z / ps.z : scale.z});
   }

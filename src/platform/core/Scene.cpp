@@ -83,6 +83,8 @@ Object* Scene::NewObject(std::string name, Object* parent, bool isTemplate) {
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
+    // Made under an object that goes at the end of this frame: it goes too, never having woken.
+    o->destroyed_ = parent->destroyed_;
   }
   if (hold_ > 0 && !isTemplate) {
     bool parentNew = parent && std::find(heldRoots_.begin(), heldRoots_.end(), parent) != heldRoots_.end();
@@ -149,12 +151,25 @@ Object* Scene::Instantiate(const Object* original, Object* parent) {
   if (!original) return nullptr;
   HoldLifecycle();
   std::vector<std::pair<const Object*, Object*>> map;
-  Object* root = CloneTree(original, parent, false, map);
+  // Copied on its own and attached after: the parent may lie inside the tree being copied.
+  Object* root = CloneTree(original, nullptr, false, map);
   root->name_ += "(Clone)";
+  if (parent) root->SetParent(parent, false);
   RemapVisitor remap(map);
   for (auto& [from, to] : map)
     for (auto& c : to->components_) c->Fields(remap);
   ReleaseLifecycle();
+  return root;
+}
+
+Object* Scene::CopyTemplate(const Object* original, Object* parent) {
+  if (!original) return nullptr;
+  std::vector<std::pair<const Object*, Object*>> map;
+  Object* root = CloneTree(original, nullptr, true, map);
+  if (parent) root->SetParent(parent, false);
+  RemapVisitor remap(map);
+  for (auto& [from, to] : map)
+    for (auto& c : to->components_) c->Fields(remap);
   return root;
 }
 
@@ -307,6 +322,7 @@ void Scene::FlushDestroyed() {
     if (o->activeInHierarchy_) o->RunDisable(c);
     c->StopAllRoutines();
     if (c->internal_.awoken) c->OnDestroy();
+    c->StopAllRoutines();  // any it started from OnDestroy: it is deleted below
     auto& comps = o->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it)
       if (it->get() == c) {
@@ -327,17 +343,19 @@ void Scene::FlushDestroyed() {
       for (auto* ch : x->children_) collect(ch);
     };
     collect(root);
+    // Index loops: these callbacks may add components to the object that goes.
     for (Object* x : tree) {
       bool wasActive = x->activeInHierarchy_;
       x->activeInHierarchy_ = false;
-      for (auto& c : x->components_) {
-        if (wasActive) x->RunDisable(c.get());
+      for (std::size_t j = 0; j < x->components_.size(); ++j) {
+        Component* c = x->components_[j].get();
+        if (wasActive) x->RunDisable(c);
         c->StopAllRoutines();
       }
     }
     for (Object* x : tree)
-      for (auto& c : x->components_)
-        if (c->internal_.awoken) c->OnDestroy();
+      for (std::size_t j = 0; j < x->components_.size(); ++j)
+        if (x->components_[j]->internal_.awoken) x->components_[j]->OnDestroy();
     if (root->parent_) {
       auto& sib = root->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), root), sib.end());
@@ -385,15 +403,20 @@ void Scene::Teardown() {
   if (tornDown_) return;
   tornDown_ = true;
   ++hold_;
+  // Every enabled component is disabled, whatever its object's state: with the lifecycle held, an
+  // object switched off by an earlier OnDisable has had no OnDisable of its own. Index loops: the
+  // callbacks may add components and objects.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     Object* o = objects_[i].get();
-    if (!o->activeInHierarchy_) continue;
-    for (auto& c : o->components_) o->RunDisable(c.get());
+    for (std::size_t j = 0; j < o->components_.size(); ++j) o->RunDisable(o->components_[j].get());
   }
   routines_.Clear();
-  for (std::size_t i = 0; i < objects_.size(); ++i)
-    for (auto& c : objects_[i]->components_)
-      if (c->internal_.awoken) c->OnDestroy();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    Object* o = objects_[i].get();
+    for (std::size_t j = 0; j < o->components_.size(); ++j)
+      if (o->components_[j]->internal_.awoken) o->components_[j]->OnDestroy();
+  }
+  routines_.Clear();  // any started from OnDestroy, while their owners still exist
   for (auto& o : objects_) {
     o->children_.clear();
     o->parent_ = nullptr;

@@ -40,6 +40,9 @@ class Scene {
   Object* Instantiate(const Object* original, Object* parent = nullptr);
   Object* Instantiate(const Object* original, const glm::vec3& position, const glm::quat& rotation,
                       Object* parent = nullptr);
+  // A template copy of a template, for data that builds templates from templates: keeps the
+  // original's name, never runs, lies under `parent` (a template) or is a template of its own.
+  Object* CopyTemplate(const Object* original, Object* parent = nullptr);
 
   // Deferred to the end of the frame (or `delay` game seconds later).
   void Destroy(Object* o, float delay = 0.f);

@@ -26,20 +26,25 @@ glm::quat EulerToQuat(const glm::vec3& d) {
 }
 
 glm::vec3 QuatToEuler(const glm::quat& qIn) {
-  glm::quat q = glm::normalize(qIn);
-  // Inverse of Y * X * Z.
-  float sinx = 2.f * (q.w * q.x - q.y * q.z);
-  sinx = std::fmax(-1.f, std::fmin(1.f, sinx));
-  float x = std::asin(sinx);
-  float y, z;
-  if (std::fabs(sinx) < 0.9999f) {
-    y = std::atan2(2.f * (q.w * q.y + q.x * q.z), 1.f - 2.f * (q.x * q.x + q.y * q.y));
-    z = std::atan2(2.f * (q.w * q.z + q.x * q.y), 1.f - 2.f * (q.x * q.x + q.z * q.z));
+  // Inverse of Y * X * Z, read off the rotation matrix in double precision. Taking the pitch from
+  // atan2 with its cosine from the matrix keeps it exact close to straight up or down, where an
+  // arcsine and a wide gimbal band read back a different rotation (by up to 1.6 degrees).
+  glm::dquat q = glm::normalize(glm::dquat(qIn));
+  const double m12 = 2.0 * (q.y * q.z - q.w * q.x);        // -sin x
+  const double m10 = 2.0 * (q.x * q.y + q.w * q.z);        //  cos x sin z
+  const double m11 = 1.0 - 2.0 * (q.x * q.x + q.z * q.z);  //  cos x cos z
+  const double cosx = std::hypot(m10, m11);
+  const double x = std::atan2(-m12, cosx);
+  double y, z;
+  if (cosx > 1e-9) {
+    y = std::atan2(2.0 * (q.x * q.z + q.w * q.y), 1.0 - 2.0 * (q.x * q.x + q.y * q.y));
+    z = std::atan2(m10, m11);
   } else {
-    y = std::atan2(-2.f * (q.x * q.z - q.w * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));
-    z = 0.f;
+    // Straight up or down: only y and z together are defined; put it all in y.
+    y = std::atan2(-2.0 * (q.x * q.z - q.w * q.y), 1.0 - 2.0 * (q.y * q.y + q.z * q.z));
+    z = 0.0;
   }
-  glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+  const glm::vec3 deg(glm::degrees(glm::dvec3(x, y, z)));
   return {Wrap360(deg.x), Wrap360(deg.y), Wrap360(deg.z)};
 }
 
@@ -71,8 +76,18 @@ glm::quat Transform::rotation() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  if (auto* p = parent()) return p->lossyScale() * localScale_;
-  return localScale_;
+  auto* p = parent();
+  if (!p) return localScale_;
+  const glm::vec3 ps = p->lossyScale();
+  if (ps.x == ps.y && ps.y == ps.z) return ps.x * localScale_;  // an even scale turns with anything
+  // An uneven parent scale is seen along this object's own axes: axis i picks up each parent
+  // axis's scale by the square of its share in it. (Turned other than by quarters, the object is
+  // also sheared, which no scale can say.)
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  glm::vec3 seen;
+  for (int i = 0; i < 3; ++i)
+    seen[i] = r[i].x * r[i].x * ps.x + r[i].y * r[i].y * ps.y + r[i].z * r[i].z * ps.z;
+  return seen * localScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -118,7 +133,9 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   if (glm::dot(dir, dir) < 1e-12f) return;
   dir = glm::normalize(dir);
   glm::vec3 up = worldUp;
-  if (std::fabs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // Looking along the up direction itself: any other axis will do as up.
+  if (std::fabs(glm::dot(dir, glm::normalize(up))) > 0.9999f)
+    up = std::fabs(dir.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
   // quatLookAt looks down -Z; our forward is +Z.
   SetRotation(glm::quatLookAtLH(dir, up));
 }

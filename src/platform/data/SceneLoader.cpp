@@ -117,7 +117,8 @@ class ValueVisitor : public FieldVisitor {
 
 class RefVisitor : public NullFieldVisitor {
  public:
-  RefVisitor(const json& f, Scene& s, Object* tree) : f_(f), scene_(s), tree_(tree) {}
+  RefVisitor(const json& f, Scene& s, Object* tree, Object* near)
+      : f_(f), scene_(s), tree_(tree), near_(near) {}
 
   void VisitObject(const char* n, Object*& v) override {
     auto it = f_.find(n);
@@ -173,11 +174,16 @@ class RefVisitor : public NullFieldVisitor {
       path = j["ref"].get<std::string>();
     else
       return nullptr;
+    // Nearest first: below the referring object (a copied template's own children, one row's own
+    // label), then the rest of its tree, then the scene.
     if (path.find('/') != std::string::npos) {
+      if (Object* o = FindByPath(near_, path)) return o;
       if (Object* o = FindByPath(tree_, path)) return o;
       for (Object* r : scene_.Roots())
         if (Object* o = FindByPath(r, path)) return o;
     } else {
+      if (near_)
+        if (Object* o = near_->FindDescendant(path)) return o;
       if (tree_)
         if (Object* o = tree_->FindDescendant(path)) return o;
       if (Object* o = scene_.FindIncludingInactive(path)) return o;
@@ -189,6 +195,7 @@ class RefVisitor : public NullFieldVisitor {
   const json& f_;
   Scene& scene_;
   Object* tree_;
+  Object* near_;
 };
 
 void ApplyCommon(const json& d, Object* o) {
@@ -253,7 +260,8 @@ Object* Build(Loader& L, const json& d, Object* parent, bool asTemplate, Object*
       L.Fail("scene data: no template \"" + tname + "\" to place");
       return nullptr;
     }
-    o = L.scene.Instantiate(t, parent);
+    // Inside "templates" the copy is a template too; only scene objects are live copies.
+    o = asTemplate ? L.scene.CopyTemplate(t, parent) : L.scene.Instantiate(t, parent);
     o->SetName(t->name());
     ApplyCommon(d, o);
     if (d.contains("active")) o->SetActive(d["active"].get<bool>());
@@ -291,7 +299,7 @@ bool Parse(std::string_view text, json& out, std::string* error, const std::stri
 
 void ResolvePending(Loader& L) {
   for (auto& p : L.pending) {
-    RefVisitor rv(*p.fields, L.scene, p.tree);
+    RefVisitor rv(*p.fields, L.scene, p.tree, p.component->object());
     p.component->Fields(rv);
   }
   L.pending.clear();

@@ -17,9 +17,9 @@ class Object;
 //   "children": [ <object> ... ],
 //   "instance": "TemplateName"  — a copy of a template; the other keys then override it, and
 //                                 "fields": { "Type": { ... } } sets fields of its components }
-// Field values are JSON values; references are { "ref": "Name" or "Root/Child/Path" } (searched in
-// the same tree first, then the scene, then templates), optionally with "component": "Type", and
-// { "template": "Name" }.
+// Field values are JSON values; references are { "ref": "Name" or "Root/Child/Path" } (searched
+// below the referring object first, then in the rest of its tree, then the scene, then templates),
+// optionally with "component": "Type", and { "template": "Name" }.
 bool LoadSceneFromJson(std::string_view json, Scene& scene, std::string* error);
 bool LoadSceneFile(const std::string& sceneName, Scene& scene, std::string* error);
 bool SceneFileExists(const std::string& sceneName);

@@ -26,6 +26,8 @@ Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std:
 bool Routine::ChildAwaiter::await_suspend(std::coroutine_handle<promise_type> parent) {
   RoutineState* p = parent.promise().state;
   if (!p->scheduler) return false;
+  // Stopped while it ran: it goes at this wait, and what it awaits never starts.
+  if (p->stopped) return true;
   child->parent = p->weak_from_this();
   p->scheduler->Adopt(p->owner, child);
   if (child->done || child->stopped) return false;
@@ -124,7 +126,8 @@ void RoutineScheduler::Finish(RoutineState& s) {
 void RoutineScheduler::Stop(const RoutineHandle& h) {
   auto s = h.State().lock();
   if (!s || s->done) return;
-  s->stopped = true;
+  // A routine it awaits is part of it and has no handle of its own: it ends with it.
+  for (RoutineState* r = s.get(); r && !r->done; r = r->child.get()) r->stopped = true;
   needsSweep_ = true;
   if (depth_ == 0) Sweep();
 }
