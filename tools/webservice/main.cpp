@@ -15,6 +15,7 @@
 
 #include <httplib.h>
 
+#include "ConnectionDrop.h"
 #include "FormDecode.h"
 
 #include <algorithm>
@@ -268,27 +269,7 @@ class Service {
   // descriptors by its two ports and shut it down, so the game sees the connection end with
   // no reply at all.
   void Drop(const httplib::Request& req) const {
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (!dir) return;
-    std::vector<int> fds;
-    while (dirent* e = ::readdir(dir)) {
-      char* end = nullptr;
-      long fd = std::strtol(e->d_name, &end, 10);
-      if (end != e->d_name && *end == '\0' && fd != ::dirfd(dir)) fds.push_back(static_cast<int>(fd));
-    }
-    ::closedir(dir);
-    auto portOf = [](const sockaddr_storage& a) {
-      if (a.ss_family == AF_INET) return static_cast<int>(ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port));
-      return -1;
-    };
-    for (int fd : fds) {
-      sockaddr_storage local{}, peer{};
-      socklen_t ll = sizeof local, pl = sizeof peer;
-      if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &ll) != 0 || portOf(local) != port) continue;
-      if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
-      if (portOf(peer) != req.remote_port) continue;
-      ::shutdown(fd, SHUT_RDWR);
-    }
+    connectiondrop::ShutdownConnections(port, req.remote_port);
   }
 
   Options opt_;
