@@ -2,6 +2,9 @@
 
 #include "game/data/DilDosyasi.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/KarsilamaEkrani.h"
+#include "game/menu/Karsilayici.h"
+#include "game/menu/OyunGirisiYonetim.h"
 #include "platform/data/Registry.h"
 
 namespace game {
@@ -17,6 +20,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Menu.
   reg.Register<ArayuzYonetim>();
+  reg.Register<Karsilayici>();
+  reg.Register<KarsilamaEkrani>();
+  reg.Register<OyunGirisiYonetim>();
 }
 
 }  // namespace game

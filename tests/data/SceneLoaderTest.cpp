@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/GameModule.h"
+
 #include "platform/core/Scene.h"
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
@@ -85,6 +87,7 @@ TEST_F(SceneData, BadDataIsAnErrorNotACrash) {
 }
 
 TEST_F(SceneData, ShippedScenesAndProjectSettingsLoad) {
+  game::RegisterGameComponents(plat::ComponentRegistry::Get());
   std::string err;
   ASSERT_TRUE(plat::LoadProjectSettings(&err)) << err;
   plat::UseSceneFiles();

@@ -60,7 +60,12 @@ bool Application::isFocused() { return Engine::Get().hasFocus(); }
 
 const std::string& Application::version() { return DeviceInfo::appVersion(); }
 
-void Application::Reset() { A() = AppState{}; }
+Application::LoadingPriority Application::backgroundLoadingPriority = Application::LoadingPriority::Normal;
+
+void Application::Reset() {
+  A() = AppState{};
+  backgroundLoadingPriority = LoadingPriority::Normal;
+}
 
 GarbageCollector::Mode GarbageCollector::mode() { return G().mode; }
 

@@ -25,6 +25,10 @@ class Application {
 
   static const std::string& version();
 
+  // How much of each frame an asynchronous scene load may take. The loads here build a scene in
+  // one step, so it is kept for what the game asked.
+  enum class LoadingPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+  static LoadingPriority backgroundLoadingPriority;
   static void Reset();
 };
 

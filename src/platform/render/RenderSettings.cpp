@@ -9,6 +9,7 @@ glm::vec4 RenderSettings::fogColor{0.5f, 0.5f, 0.5f, 1.f};
 float RenderSettings::fogDensity = 0.01f;
 float RenderSettings::fogStartDistance = 0.f;
 float RenderSettings::fogEndDistance = 300.f;
+int RenderSettings::shaderWarmUps = 0;
 
 void RenderSettings::Reset() {
   shadowDistance = 50.f;
@@ -18,6 +19,9 @@ void RenderSettings::Reset() {
   fogDensity = 0.01f;
   fogStartDistance = 0.f;
   fogEndDistance = 300.f;
+  shaderWarmUps = 0;
 }
+
+void RenderSettings::WarmUpShaders(std::string_view) { ++shaderWarmUps; }
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <glm/vec4.hpp>
 
 namespace plat {
@@ -13,6 +14,10 @@ struct RenderSettings {
   static float fogStartDistance;
   static float fogEndDistance;
 
+  // Prepares the shader variants of a named collection before they are first needed, so the
+  // first frames do not stall. The window compiles its few shaders at start; the count is kept.
+  static void WarmUpShaders(std::string_view collection);
+  static int shaderWarmUps;
   static void Reset();
 };
 

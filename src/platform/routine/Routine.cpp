@@ -8,6 +8,12 @@
 
 namespace plat {
 
+namespace {
+// Game time is a sum of float frame times, so a wait of 0.05 s at 20 frames a second can come out
+// a hair short of its mark; a wait is over once it is within this much of it.
+constexpr double kTimeTolerance = 1e-5;
+}  // namespace
+
 RoutineState::~RoutineState() {
   if (handle) {
     auto h = handle;
@@ -157,10 +163,10 @@ void RoutineScheduler::Pass(WaitKind phase) {
           case WaitKind::None:
           case WaitKind::Frames: ready = Time::frameCount >= s->frames; break;
           case WaitKind::GameTime:
-            ready = Time::frameCount > s->frames && static_cast<double>(Time::time) >= s->until;
+            ready = Time::frameCount > s->frames && static_cast<double>(Time::time) + kTimeTolerance >= s->until;
             break;
           case WaitKind::RealTime:
-            ready = Time::frameCount > s->frames && Time::realtimeSinceStartup >= s->until;
+            ready = Time::frameCount > s->frames && Time::realtimeSinceStartup + kTimeTolerance >= s->until;
             break;
           case WaitKind::Until: ready = !s->predicate || s->predicate(); break;
           default: break;
