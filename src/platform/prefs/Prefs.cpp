@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include "platform/prefs/PrefsDetail.h"
 
 namespace plat::prefs {
 namespace fs = std::filesystem;
@@ -18,8 +22,39 @@ SecureStore& Secure() {
   return store;
 }
 
+namespace {
+int g_lockFd = -1;
+
+// One running game per profile: two would each flush their own view of it over the other's.
+bool LockProfile(const fs::path& dataDir, std::string* error) {
+  if (g_lockFd >= 0) {
+    ::close(g_lockFd);  // the lock of a profile opened before goes with it
+    g_lockFd = -1;
+  }
+  std::string e;
+  if (!prefs_detail::MakePrivateDirs(dataDir, e)) {
+    if (error) *error = e;
+    return false;
+  }
+  const fs::path lockFile = dataDir / "prefs.lock";
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (error) *error = "cannot open " + lockFile.string();
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    if (error) *error = "the profile is in use by another running game";
+    return false;
+  }
+  g_lockFd = fd;
+  return true;
+}
+}  // namespace
+
 bool OpenDefault(const fs::path& dataDir, std::string* error) {
-  return Plain().Open(dataDir, error) && Secure().Open(Plain(), dataDir / "install.key", error);
+  return LockProfile(dataDir, error) && Plain().Open(dataDir, error) &&
+         Secure().Open(Plain(), dataDir / "install.key", error);
 }
 
 fs::path DefaultDataDir() {
