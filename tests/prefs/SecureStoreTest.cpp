@@ -310,3 +310,19 @@ TEST_F(SecureStoreTest, SimultaneousFirstRunsAgreeOnOneKey) {
     }
   }
 }
+
+// Losing the key loses the encrypted profile; at least it is said, not silent.
+TEST_F(SecureStoreTest, LostKeyIsReportedAndOldEntriesReadAsMissing) {
+  secure.SetInt("Para", 1500);
+  secure.SetString("OyuncuIsim", "Oyuncu-1234");
+  ASSERT_TRUE(plain.Flush());
+  fs::remove(KeyFile());
+  log.clear();
+  Restart();
+  EXPECT_TRUE(Logged("2 encrypted entries")) << "the warning counts what can no longer be read";
+  EXPECT_FALSE(secure.HasKey("Para"));
+  EXPECT_EQ(secure.GetInt("Para"), 0);
+  log.clear();
+  Restart();
+  EXPECT_FALSE(Logged("install key was missing")) << "said once, when the key went";
+}

@@ -116,6 +116,8 @@ bool SecureStore::Open(PlainStore& plain, const fs::path& keyFile, std::string* 
     SetError(error, "no install key file given");
     return false;
   }
+  std::error_code ec;
+  const bool hadKey = fs::exists(keyFile, ec);
   unsigned char master[32];
   std::string message;
   if (!LoadOrCreateKey(keyFile, master, message)) {
@@ -128,6 +130,15 @@ bool SecureStore::Open(PlainStore& plain, const fs::path& keyFile, std::string* 
   sodium_memzero(master, sizeof master);
   plain_ = &plain;
   warnedClosed_ = false;
+  if (!hadKey) {
+    // A new key over entries of an old one: they can never be read again. Say so once.
+    int orphans = 0;
+    for (const auto& k : plain.Keys())
+      if (k.rfind(kEntryPrefix, 0) == 0) ++orphans;
+    if (orphans > 0)
+      LogWarning("install key was missing: a new one was made, and " + std::to_string(orphans) +
+                 " encrypted entries of the old one can no longer be read");
+  }
   return true;
 }
 
