@@ -296,6 +296,24 @@ TEST_F(Lifecycle, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(Recorder::Count("InB.Awake"), 2);
 }
 
+TEST_F(Lifecycle, AnAsyncLoadEndsWithTheSceneThatAskedForIt) {
+  for (const char* n : {"A", "B", "C"})
+    engine().RegisterScene(n, [n](plat::Scene& s, std::string*) {
+      s.CreateObject(std::string("In") + n);
+      return true;
+    });
+  ASSERT_TRUE(engine().LoadSceneNow("A"));
+  auto op = engine().LoadSceneAsync("B");
+  op->allowSceneActivation = false;
+  Frames(3);
+  engine().LoadScene("C");
+  Frames(1);
+  ASSERT_EQ(engine().activeSceneName(), "C");
+  op->allowSceneActivation = true;
+  Frames(3);
+  EXPECT_EQ(engine().activeSceneName(), "C") << "A's held load of B does not replace C";
+}
+
 TEST_F(Lifecycle, FocusReachesActiveComponents) {
   LoadScene("L", [](plat::Scene& s) {
     s.CreateObject("A")->AddComponent<Recorder>();

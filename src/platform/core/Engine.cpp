@@ -54,6 +54,8 @@ void Engine::Activate(std::unique_ptr<Scene> next) {
   // during a frame.
   const bool wasInFrame = inFrame_;
   inFrame_ = true;
+  // Loads still pending were asked for by the scene that is going; they end with it.
+  asyncLoads_.clear();
   Persist();
   if (active_) {
     for (auto& s : systems_) s->OnSceneUnloading(*active_);
