@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "game/GameModule.h"
 
 #include "platform/core/Scene.h"
+#include "platform/data/Assets.h"
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
 #include "support/EngineFixture.h"
@@ -84,6 +90,31 @@ TEST_F(SceneData, BadDataIsAnErrorNotACrash) {
   std::string err;
   ASSERT_TRUE(Load(R"({ "objects": [ { "name": "A", "components": [ { "type": "Recorder", "fields": { "value": "x" } } ] } ] })", &err));
   EXPECT_EQ(plat::Find("A")->GetComponent<test::Recorder>()->value, 0);
+}
+
+// A shared file of objects may point at the including scene's objects, which come after it.
+TEST_F(SceneData, IncludedObjectsReachTheIncludingScenesObjects) {
+  const auto saved = plat::AssetsDir();
+  std::string pattern = (std::filesystem::temp_directory_path() / "ada-scene-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  std::ofstream(dir / "shared.json") << R"({
+    "templates": [ { "name": "Shot", "components": [ { "type": "Recorder", "fields": { "value": 2 } } ] } ],
+    "objects": [ { "name": "FromShared", "components": [ { "type": "Recorder",
+                   "fields": { "target": { "ref": "MainObject" }, "peer": { "ref": "MainObject" } } } ] } ] })";
+  plat::SetAssetsDir(dir);
+  std::string err;
+  const bool ok = Load(R"({ "include": ["shared.json"],
+    "objects": [ { "name": "MainObject", "components": [ { "type": "Recorder", "fields": { "target": { "template": "Shot" } } } ] } ] })",
+                       &err);
+  plat::SetAssetsDir(saved);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(ok) << err;
+  plat::Object* main = plat::Find("MainObject");
+  auto* shared = plat::Find("FromShared")->GetComponent<test::Recorder>();
+  EXPECT_EQ(shared->target, main);
+  EXPECT_EQ(shared->peer, main->GetComponent<test::Recorder>());
+  EXPECT_EQ(main->GetComponent<test::Recorder>()->target, scene().FindTemplate("Shot"));
 }
 
 TEST_F(SceneData, ShippedScenesAndProjectSettingsLoad) {

@@ -297,12 +297,19 @@ bool Parse(std::string_view text, json& out, std::string* error, const std::stri
   }
 }
 
-void ResolvePending(Loader& L) {
+// Templates are resolved as soon as each file's templates stand (anything may copy them next);
+// scene objects only once every file's objects exist, so they can point at each other.
+void ResolvePending(Loader& L, bool templatesOnly) {
+  std::vector<PendingRefs> later;
   for (auto& p : L.pending) {
+    if (templatesOnly && !p.component->object()->isTemplate()) {
+      later.push_back(p);
+      continue;
+    }
     RefVisitor rv(*p.fields, L.scene, p.tree, p.component->object());
     p.component->Fields(rv);
   }
-  L.pending.clear();
+  L.pending = std::move(later);
 }
 
 bool LoadDoc(Loader& L, const json& doc, int depth) {
@@ -330,7 +337,7 @@ bool LoadDoc(Loader& L, const json& doc, int depth) {
   if (auto t = doc.find("templates"); t != doc.end() && t->is_array()) {
     for (auto& d : *t) Build(L, d, nullptr, true, nullptr);
     // Templates are complete before anything copies them.
-    ResolvePending(L);
+    ResolvePending(L, true);
   }
   if (auto o = doc.find("objects"); o != doc.end() && o->is_array())
     for (auto& d : *o) Build(L, d, nullptr, false, nullptr);
@@ -347,7 +354,7 @@ bool LoadSceneFromJson(std::string_view text, Scene& scene, std::string* error) 
   bool ok = false;
   try {
     ok = LoadDoc(L, *doc, 0);
-    ResolvePending(L);
+    ResolvePending(L, false);
   } catch (const json::exception& e) {
     L.Fail(std::string("scene data: ") + e.what());
     ok = false;
