@@ -105,6 +105,7 @@ TEST_F(SceneData, IncludedObjectsReachTheIncludingScenesObjects) {
   plat::SetAssetsDir(dir);
   std::string err;
   const bool ok = Load(R"({ "include": ["shared.json"],
+    "templates": [ { "name": "Spark" } ],
     "objects": [ { "name": "MainObject", "components": [ { "type": "Recorder", "fields": { "target": { "template": "Shot" } } } ] } ] })",
                        &err);
   plat::SetAssetsDir(saved);
