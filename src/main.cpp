@@ -183,6 +183,9 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Ctrl-C or a polite kill quits like the game's own quit: the profile is saved first.
+  std::signal(SIGINT, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
+  std::signal(SIGTERM, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
   Options opt;
   std::string err;
   if (!ParseArgs(argc, argv, opt, err)) {
@@ -235,9 +238,6 @@ int main(int argc, char** argv) {
   if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
   auto& engine = plat::Engine::Get();
-  // Ctrl-C or a polite kill quits like the game's own quit: the profile is saved first.
-  std::signal(SIGINT, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
-  std::signal(SIGTERM, [](int) { plat::Engine::Get().RequestQuitFromSignal(); });
   engine.AddPersistHook([] {
     std::string e;
     if (!plat::prefs::Plain().Flush(&e)) plat::LogError("saving the profile failed: " + e);
