@@ -1,0 +1,24 @@
+#pragma once
+// A match started from the command line: the menu's own start-up and start button, without
+// the menu's window, so a headless run enters the match the way a player does.
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct MatchLaunch {
+  std::optional<int> mode;        // --mode 0|1|2
+  std::optional<int> difficulty;  // --difficulty N
+  std::optional<int> character;   // --character N
+  std::optional<int> boss;        // --boss N: the last boss beaten
+  bool tutorial = false;          // --tutorial
+
+  bool requested() const { return mode || difficulty || character || boss || tutorial; }
+};
+
+// Checks the values, loads the menu scene for one frame, stores the choices as the menu does,
+// runs the data steps of the start button and names the match scene to load. Returns false
+// with a message for a value the game cannot play (the command line exits 2).
+bool PrepareMatchLaunch(const MatchLaunch& launch, std::string& scene, std::string& error);
+
+}  // namespace game
