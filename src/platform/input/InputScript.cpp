@@ -1,6 +1,7 @@
 #include "platform/input/InputScript.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -119,7 +120,9 @@ bool ParseEntry(const json& j, InputScriptEvent& e, std::string& why) {
     e.time = t.get<double>();
   } else {
     const json& f = j["frame"];
-    if (!(f.is_number_unsigned() || (f.is_number_integer() && f.get<int64_t>() >= 0))) {
+    const bool whole = f.is_number_unsigned() ? f.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX)
+                                              : f.is_number_integer() && f.get<int64_t>() >= 0;
+    if (!whole) {
       why = std::string("\"frame\" wants a frame number from 0, not ") + (f.is_number() ? f.dump() : TypeName(f));
       return false;
     }
