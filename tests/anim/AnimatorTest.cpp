@@ -318,9 +318,46 @@ TEST_F(AnimatorTest, RebindFromAnEventEndsThatFramesStepping) {
 
 // ---- the component ------------------------------------------------------------------------
 
-TEST_F(AnimatorTest, SwitchedOffItKeepsItsStateAndParametersAndDoesNotAdvance) {
+TEST_F(AnimatorTest, APooledObjectComesBackInItsEntryStateWithDefaultParameters) {
+  auto graph = Graph({Param("isDead", T::Bool), Param("ActionState", T::Int, 1), Param("Hiz", T::Float, 0.5f)},
+                     {Layer("Base", {State("Gezinme", 1, true), State("Olum", 2, false, {Event(1.5f, "Yokol")})},
+                            {Go("Any State", "Olum", {Cond("isDead", M::If)})}),
+                      Layer("Ust", {State("Bos", 1, true)}, {}, 0.f)});
+  auto* a = Hero(graph);
+  a->SetInteger("ActionState", 4);
+  a->SetFloat("Hiz", 3.f);
+  a->SetFloat("byCode", 2.f);  // a parameter the graph does not declare
+  a->SetLayerWeight(1, 1.f);
+  a->SetBool("isDead", true);
+  Frames(5, 0.1f);
+  ASSERT_EQ(StateOf(a), "Olum");
+
+  a->object()->SetActive(false);  // back to the pool mid-death
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  Frames(3, 0.1f);
+  a->object()->SetActive(true);
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  EXPECT_FLOAT_EQ(a->GetCurrentStateInfo(0).normalizedTime, 0.f);
+  EXPECT_FALSE(a->GetBool("isDead"));
+  EXPECT_EQ(a->GetInteger("ActionState"), 1);
+  EXPECT_FLOAT_EQ(a->GetFloat("Hiz"), 0.5f);
+  EXPECT_FLOAT_EQ(a->GetFloat("byCode"), 0.f);
+  EXPECT_FLOAT_EQ(a->GetLayerWeight(1), 0.f);
+  Frames(20, 0.1f);
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  EXPECT_TRUE(EventSink::Hits().empty()) << "the death clip's event never comes";
+
+  // A value set while it waits in the pool is there when it comes back.
+  a->object()->SetActive(false);
+  a->SetInteger("ActionState", 7);
+  a->object()->SetActive(true);
+  EXPECT_EQ(a->GetInteger("ActionState"), 7);
+}
+
+TEST_F(AnimatorTest, KeepingItsStateWhenSwitchedOffItResumesWhereItStopped) {
   auto graph = Graph({Param("Tufek", T::Bool)}, {Layer("Base", {State("Idle", 1, true)})});
   auto* a = Hero(graph);
+  a->keepStateOnDisable = true;
   Frames(3, 0.1f);
   a->object()->SetActive(false);
   a->SetBool("Tufek", true);
@@ -334,6 +371,12 @@ TEST_F(AnimatorTest, SwitchedOffItKeepsItsStateAndParametersAndDoesNotAdvance) {
   a->SetEnabled(true);
   Frames(2, 0.1f);
   EXPECT_NEAR(a->GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+
+  a->keepStateOnDisable = false;  // the component alone switched off resets too
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_FALSE(a->GetBool("Tufek"));
+  EXPECT_FLOAT_EQ(a->GetCurrentStateInfo(0).normalizedTime, 0.f);
 }
 
 TEST_F(AnimatorTest, ACopyStartsFromTheInitialState) {

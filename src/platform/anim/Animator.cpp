@@ -29,6 +29,7 @@ Animator::Animator(const Animator& o)
       controller(o.controller),
       speed(o.speed),
       cullingMode(o.cullingMode),
+      keepStateOnDisable(o.keepStateOnDisable),
       graph_(o.graph_),
       loadedName_(o.loadedName_),
       loadFailed_(o.loadFailed_),
@@ -46,6 +47,10 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
   if (Scene* s = scene())
     if (auto* svc = s->FindService<AnimScene>()) svc->Remove(this);
+  if (!keepStateOnDisable) {
+    ResetState();
+    ++epoch_;
+  }
 }
 
 void Animator::EnsureController() const {
@@ -113,9 +118,36 @@ void Animator::ResetRuntime() const {
   }
 }
 
+void Animator::ResetState() const {
+  if (!graph_ || params_.size() < graph_->parameters.size() || layers_.size() != graph_->layers.size()) {
+    ResetRuntime();
+    return;
+  }
+  // Graph parameters first, in the graph's order; parameters the code added go back to zero.
+  const auto& gp = graph_->parameters;
+  for (std::size_t i = 0; i < params_.size(); ++i) {
+    Param& p = params_[i];
+    if (i < gp.size()) {
+      p.f = gp[i].defaultFloat;
+      p.i = gp[i].defaultInt;
+      p.b = gp[i].type == AnimatorParameterType::Bool && gp[i].defaultBool;
+    } else {
+      p.f = 0.f;
+      p.i = 0;
+      p.b = false;
+    }
+  }
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    LayerRun& run = layers_[i];
+    run = LayerRun{};
+    run.state = graph_->layers[i].defaultStateIndex;
+    run.weight = graph_->layers[i].defaultWeight;
+  }
+}
+
 void Animator::Rebind() {
   EnsureController();
-  ResetRuntime();
+  ResetState();
   ++epoch_;
 }
 
