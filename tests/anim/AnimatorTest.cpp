@@ -4,6 +4,7 @@
 
 #include "anim/AnimTestSupport.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 
 using namespace animtest;
 using M = plat::AnimatorConditionMode;
@@ -410,7 +411,7 @@ TEST_F(AnimatorTest, ParametersOutsideTheGraphAndWrongTypes) {
   EXPECT_TRUE(a->GetBool("t"));
 }
 
-TEST_F(AnimatorTest, EventWithoutReceiverIsSkipped) {
+TEST_F(AnimatorTest, AnEventWithoutReceiverIsReportedOnceAtStartAndSkipped) {
   auto graph = Graph({}, {Layer("Base", {State("Idle", 0.5f, true, {Event(0.1f, "Known")})})});
   plat::AnimationEvent stray;
   stray.time = 0.2f;
@@ -418,10 +419,28 @@ TEST_F(AnimatorTest, EventWithoutReceiverIsSkipped) {
   plat::AnimatorController g = *graph;
   g.layers[0].states[0].events.push_back(stray);
   std::string err;
-  auto* a = Hero(plat::AnimatorController::Compile(g, &err));
+  auto compiled = plat::AnimatorController::Compile(g, &err);
+  EXPECT_EQ(compiled->EventsWithoutReceiver(), (std::vector<std::string>{"NobodyListens"}));
+  std::vector<std::string> warnings;
+  plat::SetLogSink([](plat::LogLevel l, std::string_view m, void* u) {
+    if (l == plat::LogLevel::Warning) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+  }, &warnings);
+  auto* a = Hero(compiled);
+  EXPECT_EQ(compiled->EventsWithoutReceiver(a->object()), (std::vector<std::string>{"NobodyListens"}));
   Frames(12, 0.1f);  // over two loops
+  plat::SetLogSink(nullptr, nullptr);
   EXPECT_EQ(EventSink::Names(), (std::vector<std::string>{"Known", "Known", "Known"}));
   EXPECT_EQ(StateOf(a), "Idle");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"NobodyListens\" of graph \"test\" has no receiver on \"Hero\""), std::string::npos)
+      << warnings[0];
+
+  // A receiver registered after the graph was read is found all the same.
+  EventSink::Listen("NobodyListens");
+  EXPECT_TRUE(compiled->EventsWithoutReceiver(a->object()).empty());
+  EventSink::Hits().clear();
+  Frames(5, 0.1f);
+  EXPECT_EQ(EventSink::Names(), (std::vector<std::string>{"Known", "NobodyListens"}));
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ Animator::Animator(const Animator& o)
 
 void Animator::Awake() { EnsureController(); }
 
+void Animator::Start() {
+  // Every component of the object has woken by now: an event nothing here receives is a data fault.
+  EnsureController();
+  if (!graph_) return;
+  for (const std::string& fn : graph_->EventsWithoutReceiver(object()))
+    if (FirstWarning(fn))
+      LogWarning("animation event \"" + fn + "\" of graph \"" + graph_->name + "\" has no receiver on \"" + name() + "\"");
+}
+
 void Animator::OnEnable() {
   if (Scene* s = scene()) s->Service<AnimScene>().Add(this);
 }
@@ -349,7 +358,8 @@ bool Animator::FireEvents(std::size_t layer, double from, double to, bool inclus
   if (!(hi > lo)) return true;
   const double L = st.length;
   auto fire = [&](const AnimationEvent& e) {
-    if (SendMessage(object(), e.function, e.arg) == 0 && FirstWarning(e.function))
+    const MessageReceivers& r = e.receivers ? *e.receivers : ComponentRegistry::Get().Receivers(e.function);
+    if (SendMessage(object(), r, e.arg) == 0 && FirstWarning(e.function))
       LogWarning("animation event \"" + e.function + "\" on \"" + name() + "\" has no receiver");
     return !Interrupted(epoch, wasRunning);
   };

@@ -29,7 +29,8 @@ enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullComple
 // Updated once a frame after Update (before LateUpdate) by Time::deltaTime x speed. A frame is
 // stepped moment by moment, so every event whose time is crossed fires, in time order across
 // layers and loops, at any speed and frame length; nothing happens at speed 0.
-// Events call the named method on the object's components (SendMessage).
+// Events call the named method on the object's components (SendMessage). An event that nothing on
+// the object receives is logged as a warning when the animator starts, and skipped when it fires.
 // Switching the animator or its object off returns it to its entry states, default parameters and
 // layer weights at once (a pooled object comes back fresh; values set while it is off are kept for
 // its return), unless `keepStateOnDisable` is set: then it keeps everything and resumes where it
@@ -85,6 +86,7 @@ class Animator : public Component {
   static int StringToHash(std::string_view s) { return AnimatorStringToHash(s); }
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,9 +1,11 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
@@ -16,11 +18,21 @@ namespace {
 
 bool Live(const Object* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
 
+// The component as a handler of I, or null: not one, or an event trigger that binds nothing for I.
+template <class I>
+I* HandlerOf(Component* c) {
+  auto* h = dynamic_cast<I*>(c);
+  if (!h) return nullptr;
+  if constexpr (std::is_base_of_v<I, EventTrigger>)
+    if (auto* t = dynamic_cast<const EventTrigger*>(c); t && !t->Takes<I>()) return nullptr;
+  return h;
+}
+
 template <class I>
 bool HasHandler(const Object* o) {
   if (!Live(o)) return false;
   for (auto& c : o->components())
-    if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (HandlerOf<I>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -31,7 +43,7 @@ void Execute(Object* o, F&& call) {
   if (!o) return;
   for (std::size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
-    auto* h = dynamic_cast<I*>(c);
+    auto* h = HandlerOf<I>(c);
     if (h && Live(o) && c->isActiveAndEnabled()) call(*h);
   }
 }
@@ -286,6 +298,26 @@ void EventSystem::ReleaseAll() {
   for (auto& p : pointers_) ids.push_back(p.id);
   for (int id : ids)
     if (Pointer* p = FindPointer(id)) PointerUp(p->position, id);
+}
+
+bool EventSystem::SendPointerUp(Object* o) {
+  if (!Live(o)) return false;
+  PointerEventData d;
+  d.eventSystem = this;
+  for (auto& p : pointers_) {
+    const bool pressing = p.press.Get() == o, dragging = p.drag.Get() == o;
+    if (!pressing && !dragging) continue;
+    d = MakeData(p, glm::vec2(0.f), nullptr);
+    // The pointer lets go of the object: no second up, click, drop or end of drag for this press.
+    if (pressing) p.press = nullptr;
+    if (dragging) p.drag = nullptr;
+    if (p.clickTarget.Get() == o) p.clickTarget = nullptr;
+    p.eligibleForClick = false;
+  }
+  d.pointerPress = o;
+  if (!HasHandler<IPointerUpHandler>(o)) return false;
+  Execute<IPointerUpHandler>(o, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  return true;
 }
 
 // ---- by name -------------------------------------------------------------------------------

@@ -58,6 +58,12 @@ class EventSystem : public SceneService {
   void PointerUp(glm::vec2 screen, int pointerId = 0);
   // Lets go of every pressed pointer where it is (focus lost, a modal opening).
   void ReleaseAll();
+  // Sends one object a pointer-up from code (a held button released when a window opens over
+  // it): its up handlers run once, whether or not a pointer holds it. A pointer still held on it
+  // lets go of it: that press delivers no further up, click, drag, drop or end of drag, and the
+  // object can be pressed afresh after the finger lifts. False when the object is inactive or has
+  // no enabled up handler.
+  bool SendPointerUp(Object* o);
   bool IsPointerDown(int pointerId = 0) const;
   // The topmost object whose graphic takes the pointer at a screen point, or null.
   Object* Raycast(glm::vec2 screen);
