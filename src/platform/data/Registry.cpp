@@ -52,6 +52,21 @@ const ComponentRegistry::Method* ComponentRegistry::FindMethod(std::string_view 
   return nullptr;
 }
 
+void ComponentRegistry::RegisterEnum(std::type_index type, EnumNames names) {
+  for (auto& [t, n] : enums_)
+    if (t == type) {
+      n = std::move(names);
+      return;
+    }
+  enums_.emplace_back(type, std::move(names));
+}
+
+const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index type) const {
+  for (auto& [t, n] : enums_)
+    if (t == type) return &n;
+  return nullptr;
+}
+
 int SendMessage(Object* o, std::string_view method, const MessageArg& arg) {
   if (!o) return 0;
   int n = 0;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -63,6 +65,17 @@ class ComponentRegistry {
   void RegisterMethod(std::string typeName, std::string methodName, Method m);
   const Method* FindMethod(std::string_view typeName, std::string_view methodName) const;
 
+  // The names of an enum's values, so scene data may write "MiddleCenter" where it would write 4.
+  using EnumNames = std::vector<std::pair<std::string, int>>;
+  template <class E>
+  void RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {
+    EnumNames list;
+    for (auto& [n, v] : names) list.emplace_back(n, static_cast<int>(v));
+    RegisterEnum(std::type_index(typeid(E)), std::move(list));
+  }
+  void RegisterEnum(std::type_index type, EnumNames names);
+  const EnumNames* FindEnum(std::type_index type) const;  // null when the enum has no names
+
  private:
   struct Type {
     std::string name;
@@ -74,6 +87,7 @@ class ComponentRegistry {
   };
   std::vector<Type> types_;
   std::vector<Entry> methods_;
+  std::vector<std::pair<std::type_index, EnumNames>> enums_;
 };
 
 // Calls the named method on every enabled component of `o` that registered one. Returns how many ran.
