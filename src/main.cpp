@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "game/GameModule.h"
+#include "game/data/DilDosyasi.h"
+#include "game/data/FakeNickTablosu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -218,8 +220,14 @@ int main(int argc, char** argv) {
   plat::UseSceneFiles();
   if (!plat::LoadProjectSettings(&err)) {
     std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
-    return 1;
+    return kUsageError;
   }
+  // The game's text tables are read later, inside scenes; a broken install is refused here.
+  for (const char* table : {game::DilDosyasi::kVeriDosyasi, game::FakeNickTablosu::kVeriDosyasi})
+    if (!plat::ReadAssetText(table, &err)) {
+      std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+      return kUsageError;
+    }
   if (!plat::Engine::Get().SceneExists(opt.scene)) {
     std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
     return kUsageError;
@@ -261,7 +269,7 @@ int main(int argc, char** argv) {
 
   if (!engine.LoadSceneNow(opt.scene, &err)) {
     std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", opt.scene.c_str(), err.c_str());
-    return 1;
+    return kUsageError;
   }
   const int64_t frames = engine.RunFor(opt.seconds, 1.f / opt.frameRate);
   plat::Scene* scene = engine.activeScene();

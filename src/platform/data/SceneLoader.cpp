@@ -383,12 +383,23 @@ Object* BuildInstance(Loader& L, const json& d, Object* parent, bool asTemplate,
     if (!ov->is_object()) {
       L.Warn("the overrides of instance \"" + o->name() + "\" are not a JSON object");
     } else {
+      // Paths name the parts as the template names them, whatever an override renames.
+      struct Part {
+        Object* target;
+        std::string path;
+        const json* entry;
+      };
+      std::vector<Part> parts;
       for (auto& [path, part] : ov->items()) {
         Object* target = o->Find(path);
         if (!target) {
           L.Warn("instance \"" + o->name() + "\" has no child \"" + path + "\" to override");
           continue;
         }
+        parts.push_back(Part{target, path, &part});
+      }
+      for (auto& [target, path, entry] : parts) {
+        const json& part = *entry;
         if (!part.is_object()) {
           L.Warn("the override of \"" + o->name() + "/" + path + "\" is not a JSON object");
           continue;
