@@ -340,6 +340,17 @@ TEST_F(SceneData, DeepNestingIsRefusedNotACrash) {
   EXPECT_NE(err.find("placing \"Deep\" there nests objects deeper than 256"), std::string::npos) << err;
 }
 
+// Templates of templates multiply; a few lines must not ask for a billion objects.
+TEST_F(SceneData, MultiplyingTemplatesHitTheObjectCeiling) {
+  std::string templates = R"({ "name": "T0" })";
+  for (int i = 1; i <= 30; ++i)
+    templates += R"(, { "name": "T)" + std::to_string(i) + R"(", "children": [ { "instance": "T)" + std::to_string(i - 1) +
+                 R"(" }, { "instance": "T)" + std::to_string(i - 1) + R"(" } ] })";
+  std::string err;
+  EXPECT_FALSE(Load(R"({ "templates": [ )" + templates + R"( ], "objects": [ { "instance": "T30" } ] })", &err));
+  EXPECT_NE(err.find("scene J: more than 250000 objects"), std::string::npos) << err;
+}
+
 TEST_F(SceneData, ProjectSettingsRejectBadLayersAndFixedSteps) {
   struct Case {
     const char* project;

@@ -25,6 +25,9 @@ using json = nlohmann::json;
 // Deeper object trees than this are refused: nothing authored comes near it, and building
 // (and later copying and tearing down) a tree walks it recursively.
 constexpr int kMaxTreeDepth = 256;
+// Templates placed inside templates multiply: a few lines of data could ask for billions of
+// objects. A scene (templates included) holds at most this many.
+constexpr std::size_t kMaxObjects = 250'000;
 
 struct PendingRefs {
   Component* component;
@@ -40,6 +43,7 @@ struct Loader {
   std::vector<PendingRefs> pending;
   std::vector<std::unique_ptr<json>> keep;  // included documents, alive until refs are resolved
   std::vector<std::pair<Object*, std::string>> roots;  // every tree built, templates included, and its file
+  std::size_t built = 0;  // objects made so far, copies included
   bool ok = true;
 
   void Fail(const std::string& msg) {
@@ -333,17 +337,29 @@ void OverrideFields(Loader& L, const json& byType, Object* o, Object* tree) {
   }
 }
 
-// Levels of the tree below and including o (a lone object is 1).
-int Height(const Object* o) {
-  int best = 0;
+// The levels of the tree below and including o (a lone object is 1), and its objects.
+struct TreeSize {
+  int height = 0;
+  std::size_t objects = 0;
+};
+TreeSize Measure(const Object* o) {
+  TreeSize size;
   std::vector<std::pair<const Object*, int>> stack{{o, 1}};
   while (!stack.empty()) {
     auto [x, h] = stack.back();
     stack.pop_back();
-    best = std::max(best, h);
+    size.height = std::max(size.height, h);
+    ++size.objects;
     for (const Object* ch : x->children()) stack.emplace_back(ch, h + 1);
   }
-  return best;
+  return size;
+}
+
+bool TooMany(Loader& L, std::size_t more) {
+  L.built += more;
+  if (L.built <= kMaxObjects) return false;
+  L.Fail("more than " + std::to_string(kMaxObjects) + " objects");
+  return true;
 }
 
 Object* Build(Loader& L, const json& d, Object* parent, bool asTemplate, Object* tree, int depth);
@@ -366,10 +382,12 @@ Object* BuildInstance(Loader& L, const json& d, Object* parent, bool asTemplate,
     L.Fail("no template \"" + tname + "\" to place");
     return nullptr;
   }
-  if (depth - 1 + Height(t) > kMaxTreeDepth) {
+  const TreeSize size = Measure(t);
+  if (depth - 1 + size.height > kMaxTreeDepth) {
     L.Fail("placing \"" + tname + "\" there nests objects deeper than " + std::to_string(kMaxTreeDepth) + " levels");
     return nullptr;
   }
+  if (TooMany(L, size.objects)) return nullptr;
   CheckKeys(L, d, "instance of \"" + tname + "\"",
             {"instance", "name", "tag", "layer", "active", "position", "rotation", "scale", "fields", "overrides",
              "components", "children"});
@@ -431,6 +449,7 @@ Object* Build(Loader& L, const json& d, Object* parent, bool asTemplate, Object*
   } else {
     CheckKeys(L, d, "object \"" + d.value("name", std::string("Object")) + "\"",
               {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    if (TooMany(L, 1)) return nullptr;
     std::string name = d.value("name", "Object");
     o = asTemplate ? L.scene.CreateTemplate(name, parent) : L.scene.CreateObject(name, parent);
     if (!tree) tree = o;
