@@ -254,13 +254,16 @@ TEST_F(SceneData, EnumFieldsTakeNamesOrNumbers) {
   ASSERT_TRUE(Load(R"({ "objects": [
     { "name": "ByName", "components": [ { "type": "Text", "fields": { "alignment": "MiddleCenter" } } ] },
     { "name": "ByNumber", "components": [ { "type": "Text", "fields": { "alignment": 8 } } ] },
-    { "name": "Wrong", "components": [ { "type": "Text", "fields": { "alignment": "Centre" } } ] }
+    { "name": "Wrong", "components": [ { "type": "Text", "fields": { "alignment": "Centre" } } ] },
+    { "name": "OutOfRange", "components": [ { "type": "Text", "fields": { "alignment": 99 } } ] }
   ] })", &err)) << err;
   EXPECT_EQ(plat::Find("ByName")->GetComponent<plat::Text>()->alignment, plat::TextAnchor::MiddleCenter);
   EXPECT_EQ(plat::Find("ByNumber")->GetComponent<plat::Text>()->alignment, plat::TextAnchor::LowerRight);
   EXPECT_EQ(plat::Find("Wrong")->GetComponent<plat::Text>()->alignment, plat::TextAnchor::UpperLeft);
-  ASSERT_EQ(warnings.messages.size(), 1u);
+  EXPECT_EQ(plat::Find("OutOfRange")->GetComponent<plat::Text>()->alignment, plat::TextAnchor::UpperLeft);
+  ASSERT_EQ(warnings.messages.size(), 2u);
   EXPECT_NE(warnings.messages[0].find("\"Centre\" is not one of UpperLeft"), std::string::npos) << warnings.messages[0];
+  EXPECT_NE(warnings.messages[1].find("Text.alignment: 99 is not one of its values"), std::string::npos) << warnings.messages[1];
 }
 
 // Data faults a game survives: each is a warning, read by the data-warning collector.

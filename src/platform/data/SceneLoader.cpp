@@ -140,13 +140,22 @@ class ValueVisitor : public FieldVisitor {
   void VisitComponents(const char* n, ComponentListSlot) override { seen.emplace_back(n); }
   // A number, or one of the names the enum registered.
   void VisitEnum(const char* n, int& v, const std::type_info& type) override {
+    seen.emplace_back(n);
     auto it = f_.find(n);
-    if (it == f_.end() || !it->is_string()) {
-      Visit(n, v);
+    if (it == f_.end() || it->is_null()) return;
+    const auto* names = ComponentRegistry::Get().FindEnum(type);
+    if (!it->is_string()) {
+      int number = v;
+      Read(n, number);
+      bool known = !names;
+      if (names)
+        for (auto& [name, value] : *names) known = known || value == number;
+      if (known)
+        v = number;
+      else
+        L_.Warn("field " + std::string(type_) + "." + n + ": " + it->dump() + " is not one of its values");
       return;
     }
-    seen.emplace_back(n);
-    const auto* names = ComponentRegistry::Get().FindEnum(type);
     const std::string given = it->get<std::string>();
     std::string known;
     if (names)
