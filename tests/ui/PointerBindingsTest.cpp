@@ -170,7 +170,7 @@ TEST_F(PointerBindingTest, AHeldStickIsReleasedFromCode) {
   EXPECT_EQ(stick->Direction(), glm::vec2(0.f)) << "the finger still moving no longer drags it";
 }
 
-TEST_F(PointerBindingTest, BoundCallsThatReachNothingAreReportedWhenTheWidgetWakes) {
+TEST_F(PointerBindingTest, BoundCallsThatReachNothingAreReportedWhenTheSceneLoads) {
   Load(R"json({ "objects": [
     { "name": "Oyuncu", "components": [ { "type": "Shooter" } ] },
     { "name": "Canvas", "components": [ { "type": "RectTransform" }, { "type": "Canvas" } ], "children": [
@@ -184,7 +184,7 @@ TEST_F(PointerBindingTest, BoundCallsThatReachNothingAreReportedWhenTheWidgetWak
   EXPECT_NE(warnings[0].find("\"Oyuncu\" has no Shooter.Yok"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[1].find("nothing on \"Oyuncu\" handles Kayip"), std::string::npos) << warnings[1];
   EXPECT_NE(warnings[2].find("cannot read the call \"Shooter.Slot(1\""), std::string::npos) << warnings[2];
-  EXPECT_NE(warnings[3].find("onPointerUp of \"Kotu\""), std::string::npos) << warnings[3];
+  EXPECT_NE(warnings[3].find("onPointerUp on \"Kotu\""), std::string::npos) << warnings[3];
   EXPECT_EQ(scene().Find("Kotu")->GetComponent<plat::Button>()->onClick.Problems().size(), 3u);
 
   ASSERT_TRUE(es().ClickObject("Kotu"));

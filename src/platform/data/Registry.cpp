@@ -69,6 +69,21 @@ const ComponentRegistry::Method* ComponentRegistry::FindMethod(std::string_view 
   return r ? r->For(typeName) : nullptr;
 }
 
+void ComponentRegistry::RegisterEnum(std::type_index type, EnumNames names) {
+  for (auto& [t, n] : enums_)
+    if (t == type) {
+      n = std::move(names);
+      return;
+    }
+  enums_.emplace_back(type, std::move(names));
+}
+
+const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index type) const {
+  for (auto& [t, n] : enums_)
+    if (t == type) return &n;
+  return nullptr;
+}
+
 bool MessageReceivers::AnyOn(const Object* o) const {
   if (!o || byType.empty()) return false;
   for (auto& c : o->components())

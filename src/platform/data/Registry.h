@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -93,6 +95,17 @@ class ComponentRegistry {
   // The same without making one: null when nothing registered the name.
   const MessageReceivers* FindReceivers(std::string_view methodName) const;
 
+  // The names of an enum's values, so scene data may write "MiddleCenter" where it would write 4.
+  using EnumNames = std::vector<std::pair<std::string, int>>;
+  template <class E>
+  void RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {
+    EnumNames list;
+    for (auto& [n, v] : names) list.emplace_back(n, static_cast<int>(v));
+    RegisterEnum(std::type_index(typeid(E)), std::move(list));
+  }
+  void RegisterEnum(std::type_index type, EnumNames names);
+  const EnumNames* FindEnum(std::type_index type) const;  // null when the enum has no names
+
  private:
   struct Type {
     std::string name;
@@ -101,6 +114,7 @@ class ComponentRegistry {
   MessageReceivers& ReceiversEntry(std::string_view methodName);
   std::vector<Type> types_;
   std::map<std::string, std::unique_ptr<MessageReceivers>, std::less<>> methods_;
+  std::vector<std::pair<std::type_index, EnumNames>> enums_;
 };
 
 // Calls the named method on every enabled component of `o` that registered one. Returns how many ran.

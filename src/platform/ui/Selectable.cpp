@@ -14,7 +14,6 @@ namespace plat {
 
 void Selectable::Awake() {
   EnsureRectTransform(object());
-  WarnBindingProblems();
 }
 
 bool Selectable::IsInteractable() const { return interactable && GroupEffectAt(object()).interactable; }

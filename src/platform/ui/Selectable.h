@@ -35,8 +35,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnPointerUp(PointerEventData& e) override;
 
  protected:
-  // Logs the bound calls that would reach nothing (at Awake).
-  virtual void WarnBindingProblems() {}
   void SelectableFields(FieldVisitor& f) {
     f("interactable", interactable);
     f("targetGraphic", targetGraphic);
@@ -64,7 +62,6 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& e) override;
 
  protected:
-  void WarnBindingProblems() override { onClick.WarnProblems(object(), "onClick"); }
 };
 
 class Toggle;
@@ -122,7 +119,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   friend class ToggleGroup;
-  void WarnBindingProblems() override { onValueChanged.WarnProblems(object(), "onValueChanged"); }
   void Set(bool on, bool notify);
   void ShowCheckMark();
   bool isOn_ = true;
@@ -176,7 +172,6 @@ class Slider : public Selectable, public IDragHandler {
   void UpdateVisuals();
 
  private:
-  void WarnBindingProblems() override { onValueChanged.WarnProblems(object(), "onValueChanged"); }
   float Clamp(float v) const;
   void Set(float v, bool notify);
   void FollowPointer(const PointerEventData& e);

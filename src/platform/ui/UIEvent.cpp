@@ -108,16 +108,7 @@ std::shared_ptr<const UIEventBase::ResolvedList> UIEventBase::Resolve() const {
   }
   if (same) return resolved_;
   auto list = std::make_shared<ResolvedList>(n);
-  auto& reg = ComponentRegistry::Get();
-  for (std::size_t i = 0; i < n; ++i) {
-    Resolved& r = (*list)[i];
-    r.text = calls[i];
-    r.target = i < targets.size() ? targets[i] : nullptr;
-    r.parsed = ParseCall(r.text, r.call);
-    if (!r.parsed) continue;
-    r.setActive = r.call.type == "GameObject" && r.call.method == "SetActive";
-    if (!r.setActive) r.receivers = &reg.Receivers(r.call.method);
-  }
+  for (std::size_t i = 0; i < n; ++i) (*list)[i] = ResolveOne(i < targets.size() ? targets[i] : nullptr, calls[i]);
   resolved_ = std::move(list);
   return resolved_;
 }
@@ -143,10 +134,20 @@ std::vector<std::string> UIEventBase::Problems() const {
   return out;
 }
 
-void UIEventBase::WarnProblems(const Object* owner, const char* eventName) const {
-  if (calls.empty()) return;
-  for (const std::string& p : Problems())
-    LogWarning("UI event " + std::string(eventName) + " of \"" + (owner ? owner->name() : std::string()) + "\": " + p);
+UIEventBase::Resolved UIEventBase::ResolveOne(Object* target, const std::string& text) {
+  Resolved r;
+  r.text = text;
+  r.target = target;
+  r.parsed = ParseCall(r.text, r.call);
+  if (r.parsed) {
+    r.setActive = r.call.type == "GameObject" && r.call.method == "SetActive";
+    if (!r.setActive) r.receivers = &ComponentRegistry::Get().Receivers(r.call.method);
+  }
+  return r;
+}
+
+std::string UIEventBase::CallProblem(Object* target, const std::string& text) {
+  return Problem(ResolveOne(target, text));
 }
 
 void UIEventBase::InvokeCalls(const MessageArg* dynamicValue) const {

@@ -31,8 +31,8 @@ class Object;
 // and drop the listeners, which belong to whoever added them.
 // Call texts are read and their receivers looked up once, when the event first runs after its
 // bindings changed. A call that cannot reach anything (a text that does not parse, no target, no
-// receiver on the target) is skipped with a warning; Problems() lists them without running, and
-// the widgets log them when they wake.
+// receiver on the target) is skipped with a warning; Problems() lists them without running.
+// Calls bound in scene data are checked when the scene loads (CallProblem).
 class UIEventBase {
  public:
   std::vector<Object*> targets;
@@ -69,8 +69,8 @@ class UIEventBase {
   // One line per bound call that would reach nothing, saying why; empty when every call has a
   // receiver on its target.
   std::vector<std::string> Problems() const;
-  // Logs Problems() as warnings, naming the event's owner and the event.
-  void WarnProblems(const Object* owner, const char* eventName) const;
+  // Why one call text bound to `target` would reach nothing; empty when it has a receiver.
+  static std::string CallProblem(Object* target, const std::string& text);
 
  protected:
   void InvokeCalls(const MessageArg* dynamicValue) const;
@@ -87,6 +87,7 @@ class UIEventBase {
   using ResolvedList = std::vector<Resolved>;
   // The calls as read, remade only when the bindings changed.
   std::shared_ptr<const ResolvedList> Resolve() const;
+  static Resolved ResolveOne(Object* target, const std::string& text);
   static std::string Problem(const Resolved& r);
   mutable std::shared_ptr<const ResolvedList> resolved_;
 };
