@@ -38,6 +38,11 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<OyunYonetimi>("AdaptifKameraDegistir", &OyunYonetimi::AdaptifKameraDegistir);
   reg.RegisterMethod<OyunYonetimi>("AmacPencereTamamTiklandi", &OyunYonetimi::AmacPencereTamamTiklandi);
   reg.RegisterMethod<OyunYonetimi>("GeceGunduzAciklamaKapat", &OyunYonetimi::GeceGunduzAciklamaKapat);
+  reg.RegisterMethod<OyunYonetimi>("YaratiklariOldurAciklamaKapat", &OyunYonetimi::YaratiklariOldurAciklamaKapat);
+  reg.RegisterMethod<OyunYonetimi>("AyarlarButonTiklandi", &OyunYonetimi::AyarlarButonTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("AyarlarButonKapatTiklandi", &OyunYonetimi::AyarlarButonKapatTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
 
   // Fighters.
   reg.Register<KarakterKontrolcu>();

@@ -74,6 +74,7 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("navMeshNormal", navMeshNormal);
   f("navMeshBoss", navMeshBoss);
   f("GeceGunduzAciklama", GeceGunduzAciklama);
+  f("YaratiklariOldurAciklama", YaratiklariOldurAciklama);
   f("gunPaneli", gunPaneli);
   f("gunText", gunText);
   f("gunesGostergePaneli", gunesGostergePaneli);
@@ -465,6 +466,10 @@ void OyunYonetimi::FrameHesap() {
 // ---------------------------------------------------------------------------------------------
 // Settings, help windows, connection watch
 
+void OyunYonetimi::AyarlarButonTiklandi() { Ac(ayarlarPencere, true); }
+
+void OyunYonetimi::AyarlarButonKapatTiklandi() { Ac(ayarlarPencere, false); }
+
 void OyunYonetimi::SesEfektleriniDegistir(bool yeniDurum) {
   plat::prefs::Secure().SetBool("Efektler", yeniDurum);
   efektAcik = yeniDurum;
@@ -488,6 +493,11 @@ void OyunYonetimi::AmacPencereTamamTiklandi() {
 void OyunYonetimi::GeceGunduzAciklamaKapat() {
   plat::prefs::Plain().SetInt("GeceGunduzAciklamaKapatildi", 1);
   Ac(GeceGunduzAciklama, false);
+}
+
+void OyunYonetimi::YaratiklariOldurAciklamaKapat() {
+  plat::prefs::Plain().SetInt("YaratiklariOldurAciklamaKapatildi", 1);
+  Ac(YaratiklariOldurAciklama, false);
 }
 
 plat::Routine OyunYonetimi::BekleGeceGunduzAciklamaKapat() {
@@ -529,6 +539,10 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
   if (auto* k = karakterAvatarGO ? karakterAvatarGO->GetComponent<KarakterKontrolcu>() : nullptr)
     k->yapayZeka = yapayZeka;
 }
+
+// The way back to the menu and the process end come with the end screens.
+void OyunYonetimi::OyundanCikTiklandi() {}
+void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
 
 void OyunYonetimi::DonanimSpawnNoktalariniAl() {}
 void OyunYonetimi::YaratikSpawnNoktalariniAl() {}

@@ -121,13 +121,18 @@ class OyunYonetimi : public plat::Component {
   plat::Routine GunduzBaslat(bool onceAydinlat);
 
   // ---- Settings, help windows and the connection watch ----
+  void AyarlarButonTiklandi();
+  void AyarlarButonKapatTiklandi();
+  void OyundanCikTiklandi();
   void SesEfektleriniDegistir(bool yeniDurum);
   void MuzikleriDegistir(bool yeniDurum);
   void AdaptifKameraDegistir(bool yeniDurum);
   void AmacPencereTamamTiklandi();
   void GeceGunduzAciklamaKapat();
+  void YaratiklariOldurAciklamaKapat();
   plat::Routine BekleGeceGunduzAciklamaKapat();
   plat::Routine BaglantiKontrol();
+  void BaglantiHatasiOkTiklandi();
 
   // ---- Web service ----
   // Started as routines of this controller and never waited for.
@@ -231,6 +236,7 @@ class OyunYonetimi : public plat::Component {
   plat::Object* navMeshNormal = nullptr;
   plat::Object* navMeshBoss = nullptr;
   plat::Object* GeceGunduzAciklama = nullptr;
+  plat::Object* YaratiklariOldurAciklama = nullptr;
   plat::Object* gunPaneli = nullptr;
   plat::Text* gunText = nullptr;
   plat::Object* gunesGostergePaneli = nullptr;
