@@ -85,8 +85,11 @@ TEST_P(MatchTable, SetsItselfUpFromTheHandOverInEveryMode) {
     case Rakipler::Dokunulmadi:
       ASSERT_EQ(m.oyuncuKontrolculeri.size(), 1u);
       EXPECT_EQ(m.oyuncuKontrolculeri[0]->name(), "OyuncuKarakter");
-      for (const char* r : rakipIsimleri)
-        if (plat::Object* o = Obj(r)) EXPECT_TRUE(o->activeSelf()) << r;
+      for (const char* r : rakipIsimleri) {
+        if (plat::Object* o = Obj(r)) {
+          EXPECT_TRUE(o->activeSelf()) << r;
+        }
+      }
       break;
   }
 

@@ -104,10 +104,11 @@ TEST_F(MatchStart, RivalLoadoutsFollowTheDrawTablesAndAmmunitionFitsTheWeapon) {
         balta += s[0] == 26;
       }
     }
-    if (bitirme == 0)
+    if (bitirme == 0) {
       EXPECT_GT(balta, 200);  // about 30 % of 1200 draws
-    else
+    } else {
       EXPECT_EQ(balta, 0);  // from the 15th finished match the base is 30: no axe
+    }
   }
 }
 
