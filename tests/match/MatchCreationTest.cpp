@@ -8,6 +8,8 @@
 #include "game/fighters/KarakterKontrolcu.h"
 #include "match/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -459,6 +461,93 @@ TEST_F(MatchCreation, ChildSearchFindsTheObjectItselfFirstThenDepthFirstInactive
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(pencere, "MuzikMetin"), Obj("ayarlarMuzikMetin"));
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(pencere, "toggle_"), nullptr);  // case counts
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(nullptr, "x"), nullptr);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// What the match scenes hold: the names the controller and the later parts rely on resolve,
+// and the island can be walked between its start points but not through its buildings.
+TEST_F(MatchCreation, IslandSceneHoldsItsWorldAndItsNamesResolve) {
+  auto& m = Launch(Mode(1, 0));
+  EXPECT_EQ(m.oyuncuKarakter, Obj("OyuncuKarakter"));
+  EXPECT_TRUE(m.oyuncuKarakter->CompareTag("Player"));
+  EXPECT_TRUE(m.oyuncuKarakter->GetComponent<game::KarakterKontrolcu>()->gercekOyuncu);
+  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) {
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->CompareTag("Player"));
+    EXPECT_TRUE(r->GetComponent<game::KarakterKontrolcu>()->yapayZeka);
+  }
+  EXPECT_EQ(m.oyuncuSpawnNoktalari.size(), 4u);
+  EXPECT_NE(m.bossSpawnNoktasi, nullptr);
+  EXPECT_NE(m.kameraKomponent, nullptr);
+  EXPECT_EQ(m.kameraKontrolcu->player, m.oyuncuKarakter);
+  EXPECT_NE(Obj("globalIsik"), nullptr);
+  EXPECT_GE(m.oyunMuzikleri.size(), 2u);
+  ASSERT_EQ(m.sesKaynaklari.size(), 17u);
+  for (auto* s : m.sesKaynaklari) ASSERT_NE(s, nullptr);
+  EXPECT_EQ(m.kafaFotolari.size(), 15u);
+  EXPECT_EQ(m.battleRoyaleGenelMateryalleri.size(), 12u);
+  EXPECT_EQ(m.vantorApocalypseGenelMateryalleri.size(), 12u);
+  ASSERT_EQ(m.cadirLogoYerleri.size(), 2u);
+  // English keeps the scene's emblem on the tents.
+  EXPECT_EQ(m.cadirLogoYerleri[0]->sprite, "cadir_logo_kizilhac");
+  ASSERT_EQ(m.siralamaKutulari.size(), 4u);
+  for (plat::Object* k : m.siralamaKutulari) EXPECT_NE(OyunYonetimi::BaskasindaBulIceren(k, "OlumCarpi"), nullptr);
+  for (const char* n : {"ayarlarMenuBaslikMetin", "ayarlarEfektMetin", "ayarlarMuzikMetin", "ayarlarAdaptifMetin",
+                        "ayarlarAyrilMetin", "aySlider", "gunesSlider", "YaratiklariOldurAciklama",
+                        "NetworkHatasiMesaj1", "yuklemeBari", "yuklemeBariMetin"})
+    EXPECT_NE(Obj(n), nullptr) << n;
+  EXPECT_TRUE(Obj("navMeshNormal")->activeSelf());
+  EXPECT_FALSE(Obj("navMeshBoss")->activeSelf());
+
+  plat::NavMeshHit hit;
+  for (plat::Object* p : m.oyuncuSpawnNoktalari) {
+    ASSERT_TRUE(plat::SamplePosition(p->transform().position(), &hit, 1.f)) << p->name();
+    EXPECT_LT(hit.distance, 0.5f);
+  }
+  // Far corners of the island are on the mesh; the middle of a building is not.
+  EXPECT_TRUE(plat::SamplePosition({90.f, 0.f, -90.f}, &hit, 1.f));
+  EXPECT_TRUE(plat::SamplePosition({-90.f, 0.f, 90.f}, &hit, 1.f));
+  const glm::vec3 bina = Obj("Engel00")->transform().position();
+  EXPECT_FALSE(plat::SamplePosition({bina.x, 0.f, bina.z}, &hit, 1.f));
+  plat::NavMeshPath yol;
+  ASSERT_TRUE(plat::CalculatePath(m.oyuncuSpawnNoktalari[0]->transform().position(),
+                                  m.oyuncuSpawnNoktalari[2]->transform().position(), plat::kAllAreas, &yol));
+  EXPECT_EQ(yol.status, plat::NavMeshPathStatus::Complete);
+}
+
+TEST_F(MatchCreation, TutorialSceneHoldsThePlayerAloneAndItsStartPoint) {
+  // A tutorial played after it was finished still runs as the tutorial: the scene presets it.
+  MatchLaunch l = Mode(1, 0);
+  const std::string sahne = Prepare(l);
+  EXPECT_EQ(sahne, "Ada");
+  auto& m = Enter("Ogretici");
+  EXPECT_TRUE(plat::prefs::Secure().GetBool("TutorialTamamlandi"));
+  EXPECT_TRUE(m.ogretici);
+  EXPECT_EQ(m.oyuncuKarakter, Obj("OyuncuKarakter"));
+  EXPECT_EQ(Obj("DusmanKarakter1"), nullptr);
+  ASSERT_NE(Obj("OyuncuOgreticiSpawnNoktasi"), nullptr);
+  EXPECT_EQ(m.oyuncuKontrolculeri.size(), 1u);
+  EXPECT_EQ(OyunYonetimi::kalanSure, 500000);
+  plat::NavMeshHit hit;
+  EXPECT_TRUE(plat::SamplePosition(Obj("OyuncuOgreticiSpawnNoktasi")->transform().position(), &hit, 1.f));
+  Frames(1);
+  EXPECT_FALSE(Obj("oyunAmaciPencereGO")->activeSelf());
+}
+
+TEST_F(MatchCreation, TurkishPutsTheRedCrescentOnTheTents) {
+  StoreProfile();
+  plat::prefs::Secure().SetString("SeciliDil", "0");
+  auto& m = Launch(Mode(1, 0));
+  EXPECT_EQ(m.seciliDil, 0);
+  EXPECT_EQ(m.cadirLogoYerleri[0]->sprite, "cadir_logo_kizilay");
+  EXPECT_EQ(m.cadirLogoYerleri[1]->sprite, "cadir_logo_kizilay");
+  Frames(1);
+  EXPECT_EQ(MetinBilgisi(Obj("amacButonMetin")), "Tamam");
 }
 
 }  // namespace
