@@ -217,7 +217,7 @@ struct Zamanlar {
   std::optional<float> muzik, rakip[3], izleme;
 };
 
-Zamanlar LateStartTimes(MatchFixture& f, OyunYonetimi& m, float sonuna) {
+Zamanlar LateStartTimes(OyunYonetimi& m, float sonuna) {
   Zamanlar z;
   const char* rakipIsimleri[] = {"DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"};
   const float t0 = plat::Time::time;
@@ -232,7 +232,6 @@ Zamanlar LateStartTimes(MatchFixture& f, OyunYonetimi& m, float sonuna) {
     }
     if (!z.izleme && m.networkHatasiPencereGO && m.networkHatasiPencereGO->activeSelf()) z.izleme = t;
   }
-  (void)f;
   return z;
 }
 
@@ -247,7 +246,7 @@ TEST_F(MatchCreation, LateStartStartsMusicEasingAndTheWatchOnTime) {
   plat::net::SetReachabilityOverride(plat::net::Reach::NotReachable);
   auto& m = Launch(Mode(1, 2));
   ASSERT_NE(m.oyunMuzigi, nullptr);
-  const Zamanlar z = LateStartTimes(*this, m, 7.7f);
+  const Zamanlar z = LateStartTimes(m, 7.7f);
   ExpectAt(z.muzik, 0.1f, "music");
   ExpectAt(z.rakip[0], 0.2f, "rival 1 easing");
   ExpectAt(z.rakip[1], 0.3f, "rival 2 easing");
@@ -260,7 +259,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
   plat::net::SetReachabilityOverride(plat::net::Reach::NotReachable);
   {
     auto& m = Launch(Boss(0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     EXPECT_FALSE(z.muzik) << "mode 2 has no match music";
     for (auto& r : z.rakip) EXPECT_FALSE(r);
     EXPECT_FALSE(z.izleme);
@@ -268,7 +267,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
   {
     OpenStores();
     auto& m = Launch(Tutorial(1, 0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     ExpectAt(z.muzik, 0.1f, "tutorial music");
     EXPECT_FALSE(z.izleme);
   }
@@ -277,7 +276,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
     OpenStores();
     auto& m = Launch(Tutorial(2, 0));
     EXPECT_TRUE(m.ogretici);
-    EXPECT_FALSE(LateStartTimes(*this, m, 0.5f).muzik);
+    EXPECT_FALSE(LateStartTimes(m, 0.5f).muzik);
   }
   {
     // With a connection the watch never shows anything; with music off nothing plays.
@@ -286,7 +285,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
     StoreProfile();
     plat::prefs::Secure().SetBool("Muzikler", false);
     auto& m = Launch(Mode(0, 0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     EXPECT_FALSE(z.muzik);
     ExpectAt(z.rakip[2], 0.4f, "rival 3 easing");
     EXPECT_FALSE(z.izleme);
