@@ -54,6 +54,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& e) override;
 
  private:
+  void WarnBindingProblems() override {
+    onValueChanged.WarnProblems(object(), "onValueChanged");
+    onEndEdit.WarnProblems(object(), "onEndEdit");
+  }
   void Set(std::string t, bool notify);
   void UpdateVisuals();
   std::string text_;

@@ -12,7 +12,10 @@ namespace plat {
 
 // ---- Selectable ----------------------------------------------------------------------------
 
-void Selectable::Awake() { EnsureRectTransform(object()); }
+void Selectable::Awake() {
+  EnsureRectTransform(object());
+  WarnBindingProblems();
+}
 
 bool Selectable::IsInteractable() const { return interactable && GroupEffectAt(object()).interactable; }
 

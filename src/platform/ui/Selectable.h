@@ -35,6 +35,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnPointerUp(PointerEventData& e) override;
 
  protected:
+  // Logs the bound calls that would reach nothing (at Awake).
+  virtual void WarnBindingProblems() {}
   void SelectableFields(FieldVisitor& f) {
     f("interactable", interactable);
     f("targetGraphic", targetGraphic);
@@ -60,6 +62,9 @@ class Button : public Selectable, public IPointerClickHandler {
   }
 
   void OnPointerClick(PointerEventData& e) override;
+
+ protected:
+  void WarnBindingProblems() override { onClick.WarnProblems(object(), "onClick"); }
 };
 
 class Toggle;
@@ -117,6 +122,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   friend class ToggleGroup;
+  void WarnBindingProblems() override { onValueChanged.WarnProblems(object(), "onValueChanged"); }
   void Set(bool on, bool notify);
   void ShowCheckMark();
   bool isOn_ = true;
@@ -170,6 +176,7 @@ class Slider : public Selectable, public IDragHandler {
   void UpdateVisuals();
 
  private:
+  void WarnBindingProblems() override { onValueChanged.WarnProblems(object(), "onValueChanged"); }
   float Clamp(float v) const;
   void Set(float v, bool notify);
   void FollowPointer(const PointerEventData& e);
