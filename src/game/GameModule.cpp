@@ -1,6 +1,11 @@
 #include "game/GameModule.h"
 
+#include "game/OyunRaporu.h"
+#include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
+#include "game/fighters/KameraKontrolcu.h"
+#include "game/fighters/KarakterKontrolcu.h"
+#include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
@@ -10,6 +15,8 @@
 namespace game {
 
 void RegisterGameComponents(plat::ComponentRegistry& reg) {
+  // The report's sections that live outside any scene (a report reset forgets them).
+  GenelRaporBolumleriniKur();
   static bool done = false;
   if (done) return;
   done = true;
@@ -23,6 +30,26 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();
+
+  // Match flow and world.
+  reg.Register<OyunYonetimi>();
+  reg.RegisterMethod<OyunYonetimi>("SesEfektleriniDegistir", &OyunYonetimi::SesEfektleriniDegistir);
+  reg.RegisterMethod<OyunYonetimi>("MuzikleriDegistir", &OyunYonetimi::MuzikleriDegistir);
+  reg.RegisterMethod<OyunYonetimi>("AdaptifKameraDegistir", &OyunYonetimi::AdaptifKameraDegistir);
+  reg.RegisterMethod<OyunYonetimi>("AmacPencereTamamTiklandi", &OyunYonetimi::AmacPencereTamamTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("GeceGunduzAciklamaKapat", &OyunYonetimi::GeceGunduzAciklamaKapat);
+  reg.RegisterMethod<OyunYonetimi>("YaratiklariOldurAciklamaKapat", &OyunYonetimi::YaratiklariOldurAciklamaKapat);
+  reg.RegisterMethod<OyunYonetimi>("AyarlarButonTiklandi", &OyunYonetimi::AyarlarButonTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("AyarlarButonKapatTiklandi", &OyunYonetimi::AyarlarButonKapatTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
+
+  // Fighters.
+  reg.Register<KarakterKontrolcu>();
+  reg.Register<KameraKontrolcu>();
+
+  // Creatures and companions.
+  reg.Register<YaratikAI>();
 }
 
 }  // namespace game

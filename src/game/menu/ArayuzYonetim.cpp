@@ -75,6 +75,10 @@ void ArayuzYonetim::Awake() {
 }
 
 void ArayuzYonetim::Start() {
+  // From here on row 0 and the worn dog follow the stored inventory.
+  statikOyuncuEnvanteri[0].fill(-1);
+  EnvanteriPrefdenOku();
+  seciliKopekNo = GiyilmisKopekNo(statikOyuncuEnvanteri[0][4]);
   ServisTanimla();
   StartRoutine(SistemBilgisiYolla());
   StartRoutine(VTyeArayuzGirisiGonder());

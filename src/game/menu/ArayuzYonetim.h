@@ -9,6 +9,7 @@
 #include "game/data/Kayitlar.h"
 #include "game/data/Resim.h"
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/routine/Routine.h"
@@ -69,8 +70,37 @@ class ArayuzYonetim : public plat::Component {
   // The text with its Turkish letters replaced by plain Latin ones.
   static std::string KarakterDonustur(std::string_view donusturulecek);
 
-  // The menu's first frame: starts the online services and the start-up posts.
+  // The menu's first frame: the worn items from the stored inventory, the online services and
+  // the start-up posts.
   void Start() override;
+
+  // ---- Inventory (the part the match start needs) ----
+  // Reads the stored inventory text into envanterStringi and its first six numbers into row 0
+  // of statikOyuncuEnvanteri.
+  void EnvanteriPrefdenOku();
+  // The dog number of a worn dog item (item number minus 42), -1 for none or another item.
+  static int GiyilmisKopekNo(int itemNo);
+
+  // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
+  // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1
+  // to 3 three rivals that differ from each other and from the player.
+  void DusmanKarakterNumaralariniBelirle();
+  // Shuffles in place: element i swaps with one drawn from i to the end.
+  template <class T>
+  static std::vector<T>& Karistir(std::vector<T>& liste) {
+    const int n = static_cast<int>(liste.size());
+    for (int i = 0; i < n; ++i) std::swap(liste[static_cast<std::size_t>(i)],
+                                          liste[static_cast<std::size_t>(plat::Random::Range(i, n))]);
+    return liste;
+  }
+  // Row 0 follows the worn slots (kept by the inventory); with true also draws the rivals'
+  // loadouts, rows 1 to 3.
+  void OyunYonetimineGidecekEnvanterleriOlustur(bool digerOyuncularDa);
+  // The match's loading screen: the loadouts, the dogs' armour, the rivals' nicknames and flags
+  // and the start positions.
+  void YuklemeSahneOlustur();
+  // A shuffled permutation of 0 to 3: entries 0 to 2 the rivals' start points, 3 the player's.
+  void BaslangicPozisyonlariniAta();
 
   // ---- Web service (game/web/ArayuzYonetimWeb.cpp) ----
   // Each is a timed routine of this controller (StartRoutine), so it ends with the menu scene
@@ -109,6 +139,9 @@ class ArayuzYonetim : public plat::Component {
   static inline std::array<int, kOyuncuSayisi> baslangicPozisyonlari{};
   // 0 no boss; 1 to 4 the boss of this mode-2 match.
   static inline int bossNum = 0;
+  // Dog items are 42 to 53, dog k being item 42 + k.
+  static constexpr int kIlkKopekItemi = 42;
+  static constexpr int kKopekSayisi = 12;
 
   // Catalogues. The character and dog lists gain a full set on every menu load; entry k of the
   // first set is always record k, and readers only index those.

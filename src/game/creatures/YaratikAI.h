@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace game {
+
+// The behaviour of every creature, chest and boss. This holds what the match controller already
+// talks to; the creature's own behaviour grows here with the creature issues.
+class YaratikAI : public plat::Component {
+  PLAT_COMPONENT(YaratikAI)
+
+ public:
+  void Fields(plat::FieldVisitor& f) override { f("efektAcik", efektAcik); }
+
+  // The creature plays its sounds only while this is set.
+  bool efektAcik = false;
+};
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/match/OyunYonetimiRaporu.h"
+
+#include "game/fighters/KameraKontrolcu.h"
+#include "game/fighters/KarakterKontrolcu.h"
+#include "game/match/OyunYonetimi.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/Report.h"
+#include "platform/device/Application.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/Graphic.h"
+
+namespace game {
+
+namespace {
+
+using plat::ReportValue;
+
+template <class Dizi>
+ReportValue Liste(const Dizi& d) {
+  ReportValue v = ReportValue::Array();
+  for (auto x : d) v.Push(ReportValue(x));
+  return v;
+}
+
+ReportValue Acik(const plat::Object* o) { return o ? ReportValue(o->activeInHierarchy()) : ReportValue(); }
+
+ReportValue MacBolumu(const OyunYonetimi& m) {
+  ReportValue v = ReportValue::Object();
+  // The report's own summary of the match, then the controller's fields by their names.
+  v.Set("mode", m.oyunModu);
+  v.Set("boss", m.bossNum);
+  v.Set("tutorial", m.ogretici);
+  v.Set("oyunModu", m.oyunModu);
+  v.Set("bossNum", m.bossNum);
+  v.Set("bossSavasi", m.bossSavasi);
+  v.Set("ogretici", m.ogretici);
+  v.Set("oyunBitti", m.oyunBitti);
+  v.Set("kalanSure", OyunYonetimi::kalanSure);
+  v.Set("fpsVeriGonerimZamani", m.fpsVeriGonerimZamani);
+  v.Set("gonderilecekFPS", m.gonderilecekFPS);
+  v.Set("fpsMetin", m.fpsMetin ? ReportValue(m.fpsMetin->text()) : ReportValue());
+  v.Set("beklenenYaratikSayisi", m.beklenenYaratikSayisi);
+  v.Set("beklenenYaratikSayisiOrj", m.beklenenYaratikSayisiOrj);
+  v.Set("yaratikSayisi", m.yaratikSayisi);
+  v.Set("siralamaOdulMiktari", Liste(m.siralamaOdulMiktari));
+  v.Set("oyuncuPuanlari", Liste(m.oyuncuPuanlari));
+  v.Set("oyuncuKarakterNumaralari", Liste(m.oyuncuKarakterNumaralari));
+  v.Set("oyuncuKontrolculeri", static_cast<int>(m.oyuncuKontrolculeri.size()));
+  v.Set("fedaiVerildi", m.fedaiVerildi);
+  v.Set("zorlukDuzeyi", m.zorlukDuzeyi);
+  v.Set("oyunBitirmeSayisi", m.oyunBitirmeSayisi);
+  v.Set("mod1OyunBitirmeSayisi", m.mod1OyunBitirmeSayisi);
+  v.Set("oldurulenSonBoss", m.oldurulenSonBoss);
+  v.Set("seciliDil", m.seciliDil);
+  v.Set("efektAcik", m.efektAcik);
+  v.Set("muzikAcik", m.muzikAcik);
+  v.Set("muzikCaliyor", m.oyunMuzigi != nullptr && m.oyunMuzigi->isPlaying());
+  v.Set("oyunAmaciPencereGO", Acik(m.oyunAmaciPencereGO));
+  v.Set("ayarlarPencere", Acik(m.ayarlarPencere));
+  v.Set("GeceGunduzAciklama", Acik(m.GeceGunduzAciklama));
+  v.Set("networkHatasiPencereGO", Acik(m.networkHatasiPencereGO));
+  v.Set("gunPaneli", Acik(m.gunPaneli));
+  v.Set("gunText", m.gunText ? ReportValue(m.gunText->text()) : ReportValue());
+  v.Set("kalanSurePaneli", Acik(m.kalanSurePaneli));
+  v.Set("gunduzSuresi", m.gunduzSuresi);
+  v.Set("kalanGunSayisi", m.kalanGunSayisi);
+  v.Set("geceGunduzDalgaSirasi", m.geceGunduzDalgaSirasi);
+  v.Set("varsayilanSize", m.kameraKontrolcu ? ReportValue(m.kameraKontrolcu->varsayilanSize) : ReportValue());
+  // What the match asked of the platform.
+  v.Set("copToplayiciAcik", plat::GarbageCollector::mode() == plat::GarbageCollector::Mode::Enabled);
+  v.Set("copToplamaSayisi", plat::GarbageCollector::collectCount());
+  v.Set("hedefFrameHizi", plat::Application::targetFrameRate());
+  v.Set("golgeMesafesi", plat::RenderSettings::shadowDistance);
+  return v;
+}
+
+ReportValue SavasciBolumu(const OyunYonetimi& m) {
+  ReportValue liste = ReportValue::Array();
+  for (const plat::Object* o : {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) {
+    if (!o) continue;
+    ReportValue s = ReportValue::Object();
+    s.Set("isim", o->name());
+    s.Set("aktif", o->activeInHierarchy());
+    const glm::vec3 p = o->transform().position();
+    ReportValue konum = ReportValue::Array();
+    konum.Push(p.x).Push(p.y).Push(p.z);
+    s.Set("konum", std::move(konum));
+    if (const auto* k = o->GetComponent<KarakterKontrolcu>()) {
+      s.Set("gercekOyuncu", k->gercekOyuncu);
+      s.Set("yapayZeka", k->yapayZeka);
+      s.Set("efektAcik", k->efektAcik);
+      s.Set("hizKolaylastirma", k->hizKolaylastirmaRutin.IsRunning());
+    }
+    liste.Push(std::move(s));
+  }
+  return liste;
+}
+
+}  // namespace
+
+void MacRaporunuKur(OyunYonetimi& oyun) {
+  OyunYonetimi* m = &oyun;
+  plat::RunReport::SetProvider("match", [m] { return MacBolumu(*m); });
+  plat::RunReport::SetProvider("fighters", [m] { return SavasciBolumu(*m); });
+}
+
+void MacRaporunuSakla(OyunYonetimi& oyun) {
+  (void)oyun;
+  for (const char* bolum : {"match", "fighters"}) {
+    plat::RunReport::Keep(bolum);
+    plat::RunReport::ClearProvider(bolum);
+  }
+}
+
+}  // namespace game

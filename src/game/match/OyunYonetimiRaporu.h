@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+class OyunYonetimi;
+
+// The run report's "match" and "fighters" sections, filled from the match controller while its
+// scene runs and kept as they stood when the scene goes.
+void MacRaporunuKur(OyunYonetimi& oyun);
+void MacRaporunuSakla(OyunYonetimi& oyun);
+
+}  // namespace game

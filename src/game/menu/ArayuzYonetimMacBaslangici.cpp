@@ -1,0 +1,160 @@
+// The start of a match: the rivals' characters, the four fighters' worn items, the dogs' armour,
+// the rivals' nicknames and flags and the start positions, written into the hand-over.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "game/menu/ArayuzYonetim.h"
+#include "platform/core/Random.h"
+#include "platform/prefs/Prefs.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kKarakterSayisi = 15;
+constexpr const char* kVarsayilanEnvanterStringi = "-1:-1:-1:-1:-1:-1:0:-1:0:-1:-1:-1:-1:-1:-1:-1:-1:-1:26";
+constexpr int kItemSayisi = 58;
+// Nicknames are drawn from the first 1530 entries of the table.
+constexpr std::size_t kCekilenNickSayisi = 1530;
+
+// The fixed rival and the range of the random rival (upper bound excluded) by player character.
+struct RakipKurali {
+  int sabit, altSinir, ustSinir;
+};
+constexpr RakipKurali kRakipKurallari[kKarakterSayisi] = {
+    {1, 0, 4}, {0, 1, 4}, {0, 1, 5}, {0, 1, 5}, {2, 0, 6},  {2, 0, 7},  {3, 0, 8},  {4, 0, 9},
+    {5, 0, 10}, {6, 0, 11}, {7, 0, 12}, {8, 0, 13}, {8, 0, 14}, {9, 0, 14}, {9, 0, 13},
+};
+
+// The first threshold x lies below picks the item; past the last one, `sonra`.
+struct Esik {
+  float sinir;
+  int item;
+};
+template <std::size_t N>
+int Sec(const Esik (&esikler)[N], float x, int sonra) {
+  for (const auto& e : esikler)
+    if (x < e.sinir) return e.item;
+  return sonra;
+}
+constexpr Esik kSilahlar[] = {{0, 26}, {40, 27}, {50, 28}, {60, 29}, {70, 23}, {80, 30}, {90, 31}};
+constexpr Esik kSapkalar[] = {{55, -1}, {85, 33}, {99, 34}};
+constexpr Esik kZirhlar[] = {{60, -1}, {85, 36}, {95, 37}};
+constexpr Esik kCantalar[] = {{80, -1}, {85, 39}, {95, 40}};
+constexpr Esik kKopekler[] = {{70, -1}, {73, 42}, {75, 43}, {78, 44}, {80, 45}, {84, 46},
+                              {88, 47}, {90, 48}, {95, 49}, {98, 50}};
+
+// The ammunition item that fits a rival's weapon. The axe and the grenades use none.
+int MermiItemi(int silah) {
+  if (silah >= 27 && silah <= 29) return 3;
+  if (silah == 30) return 9;
+  if (silah == 31 || silah == 32) return 17;
+  return -1;
+}
+
+}  // namespace
+
+int ArayuzYonetim::GiyilmisKopekNo(int itemNo) {
+  const int no = itemNo - kIlkKopekItemi;
+  return no >= 0 && no < kKopekSayisi ? no : -1;
+}
+
+void ArayuzYonetim::EnvanteriPrefdenOku() {
+  envanterStringi = plat::prefs::Secure().GetString("EnvanterStringi");
+  const std::string metin = envanterStringi.size() <= 1 ? std::string(kVarsayilanEnvanterStringi) : envanterStringi;
+  auto& satir = statikOyuncuEnvanteri[0];
+  std::size_t bas = 0;
+  for (int k = 0; k < kGiyilmisSlotSayisi; ++k) {
+    const std::size_t son = metin.find(':', bas);
+    const std::string parca = metin.substr(bas, son == std::string::npos ? std::string::npos : son - bas);
+    // A part that is no item number (a damaged text) leaves the slot empty.
+    int item = -1;
+    const auto r = std::from_chars(parca.data(), parca.data() + parca.size(), item);
+    if (r.ec != std::errc() || r.ptr != parca.data() + parca.size() || item < 0 || item >= kItemSayisi) item = -1;
+    satir[static_cast<std::size_t>(k)] = item;
+    if (son == std::string::npos) {
+      for (int r = k + 1; r < kGiyilmisSlotSayisi; ++r) satir[static_cast<std::size_t>(r)] = -1;
+      break;
+    }
+    bas = son + 1;
+  }
+}
+
+void ArayuzYonetim::DusmanKarakterNumaralariniBelirle() {
+  const int p = seciliKarakterNo;
+  std::vector<int> liste;
+  if (p >= 0 && p < kKarakterSayisi) {
+    const RakipKurali& k = kRakipKurallari[p];
+    liste = {k.sabit, plat::Random::Range(k.altSinir, k.ustSinir), yzZorluk + 1};
+  }
+  // Repair until a pass changes nothing: a rival that repeats another or the player is drawn
+  // again. A rival level outside 0 to 10 in a damaged profile would name no character; such
+  // an entry is drawn again too.
+  bool degisti = true;
+  while (degisti) {
+    degisti = false;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+      for (std::size_t j = 0; j < liste.size(); ++j) {
+        if (i == j) continue;
+        if (liste[i] == liste[j] || liste[j] == p || liste[j] < 0 || liste[j] >= kKarakterSayisi) {
+          liste[j] = plat::Random::Range(0, 8);
+          degisti = true;
+        }
+      }
+  }
+  Karistir(liste);
+  dusmanKarakterNumaralari[0] = p;
+  dusmanKarakterKiyafetleri[0] = seciliKarakterKiyafet;
+  dusmanKarakterTenRenkleri[0] = seciliKarakterTenRengi;
+  for (std::size_t i = 1; i < kOyuncuSayisi; ++i) {
+    if (i - 1 < liste.size()) dusmanKarakterNumaralari[i] = liste[i - 1];
+    dusmanKarakterKiyafetleri[i] = plat::Random::Range(0, 4);
+    dusmanKarakterTenRenkleri[i] = plat::Random::Range(0, 3);
+  }
+}
+
+void ArayuzYonetim::OyunYonetimineGidecekEnvanterleriOlustur(bool digerOyuncularDa) {
+  // Row 0 is the worn slots as the inventory keeps them (read from the stored text on the menu's
+  // first frame).
+  if (!digerOyuncularDa) return;
+  const float taban = static_cast<float>(std::min(2 * oyunBitirmeSayisi, 30));
+  auto cek = [taban] { return taban + plat::Random::Range(-30.f, 70.f); };
+  for (std::size_t r = 1; r < kOyuncuSayisi; ++r) {
+    auto& satir = statikOyuncuEnvanteri[r];
+    satir[0] = Sec(kSilahlar, cek(), 32);
+    satir[1] = Sec(kSapkalar, cek(), 35);
+    satir[2] = Sec(kZirhlar, cek(), 38);
+    satir[3] = Sec(kCantalar, cek(), 41);
+    satir[4] = Sec(kKopekler, cek(), -1);
+    // Without a weapon that takes ammunition the rival gets none, whatever an earlier start left.
+    satir[5] = MermiItemi(satir[0]);
+  }
+}
+
+void ArayuzYonetim::YuklemeSahneOlustur() {
+  OyunYonetimineGidecekEnvanterleriOlustur(true);
+  statikOyuncuKopekZirhlari[0] = oldurulenSonBoss > 1;
+  for (std::size_t i = 1; i < kOyuncuSayisi; ++i) statikOyuncuKopekZirhlari[i] = plat::Random::Range(0, 100) < 40;
+  if (fakeNickler.size() >= kCekilenNickSayisi && fakeUlkeler.size() >= kCekilenNickSayisi) {
+    for (std::size_t r = 0; r < kRakipSayisi; ++r) {
+      const auto e = static_cast<std::size_t>(plat::Random::Range(0, static_cast<int>(kCekilenNickSayisi)));
+      secilenFakeNickler[r] = KarakterDonustur(fakeNickler[e]);
+      secilenBayraklar[r] = BayrakDondur(fakeUlkeler[e]);
+    }
+  }
+  BaslangicPozisyonlariniAta();
+}
+
+void ArayuzYonetim::BaslangicPozisyonlariniAta() {
+  baslangicPozisyonlari = {0, 1, 2, 3};
+  for (int n = 0; n < 4; ++n) {
+    const int a = plat::Random::Range(1, 4);
+    const int b = plat::Random::Range(0, 3);
+    std::swap(baslangicPozisyonlari[static_cast<std::size_t>(a)], baslangicPozisyonlari[0]);
+    std::swap(baslangicPozisyonlari[static_cast<std::size_t>(b)], baslangicPozisyonlari[3]);
+  }
+}
+
+}  // namespace game
