@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -48,7 +49,8 @@ class Scene {
   void Destroy(Object* o, float delay = 0.f);
   void Destroy(Component* c);
 
-  // Searches. Find and the tag searches see active objects only, in creation order.
+  // Searches. Find and the tag searches see active objects only, in creation order. An object
+  // passed to Destroy is still found by them until it goes at the end of the frame.
   Object* Find(std::string_view name) const;
   Object* FindIncludingInactive(std::string_view name) const;
   Object* FindWithTag(std::string_view tag) const;
@@ -119,6 +121,7 @@ class Scene {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueStart(Component* c);
+  void Retag(Object* o, std::string_view from);
   void RunPhase(int phase);
   void DeleteMarked();
 
@@ -126,6 +129,12 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Object*> heldRoots_;
+  // Every object by tag, in creation order (templates are not searched).
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> byTag_;
   std::vector<Component*> phases_[3];
   std::size_t phaseHoles_[3] = {0, 0, 0};
   std::vector<Ref<Component>> pendingStarts_;
