@@ -5,6 +5,7 @@
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
+#include "platform/core/StaticState.h"
 #include "platform/data/Registry.h"
 
 namespace game {
@@ -23,6 +24,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();
+
+  // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
+  plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });
 }
 
 }  // namespace game

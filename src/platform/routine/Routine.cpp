@@ -251,10 +251,15 @@ void RoutineScheduler::Sweep() {
 
 void RoutineScheduler::Compact() {
   tombstones_ = 0;
-  auto dead = [](const std::shared_ptr<RoutineState>& s) { return !s->handle && !s->queuedForSweep; };
-  // Their frames are gone already: releasing the states runs no game code.
-  routines_.erase(std::stable_partition(routines_.begin(), routines_.end(), [&](const auto& s) { return !dead(s); }),
-                  routines_.end());
+  // In place and in order. Their frames are gone already: releasing the states runs no game code.
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < routines_.size(); ++r) {
+    const auto& s = routines_[r];
+    if (!s->handle && !s->queuedForSweep) continue;
+    if (w != r) routines_[w] = std::move(routines_[r]);
+    ++w;
+  }
+  routines_.erase(routines_.begin() + static_cast<long>(w), routines_.end());
 }
 
 void RoutineScheduler::Clear() {
