@@ -101,7 +101,13 @@ class Scene {
   void ReleaseLifecycle();
   bool lifecycleHeld() const { return hold_ > 0; }
 
-  // The engine's frame phases.
+  // Components registered for a per-frame phase (0 fixed, 1 update, 2 late update).
+  std::size_t activeCallbackCount(int phase) const;
+
+ private:
+  friend class Object;
+  friend class Engine;
+  // The engine's frame phases: the engine's alone to call.
   void RunPendingStarts();
   void RunFixedUpdate();
   void RunUpdate();
@@ -111,10 +117,6 @@ class Scene {
   void BroadcastQuit();
   void Teardown();
 
-  std::size_t activeCallbackCount(int phase) const;
-
- private:
-  friend class Object;
   Object* NewObject(std::string name, Object* parent, bool isTemplate);
   Object* CloneTree(const Object* src, Object* parent, bool asTemplate,
                     std::vector<std::pair<const Object*, Object*>>& map);

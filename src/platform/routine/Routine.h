@@ -10,7 +10,9 @@
 namespace plat {
 
 class Component;
+class Engine;
 class RoutineScheduler;
+class Scene;
 
 namespace detail {
 // Size-class free lists for routine frames and routine states, so a steady game starts and ends
@@ -218,13 +220,8 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   RoutineHandle Start(Component* owner, Routine routine);
-  // Starts an already created routine state (used for awaited children).
-  void Adopt(Component* owner, const std::shared_ptr<RoutineState>& s);
   void Stop(const RoutineHandle& h);
   void StopAll(Component* owner);
-  // Resumes every routine whose wait is over, of the given phase.
-  void Pass(WaitKind phase);
-  void Clear();
   std::size_t Count() const;
   // Where routines made while this scheduler's scene is active keep their frames.
   detail::FramePool* framePool() const { return pool_; }
@@ -233,6 +230,14 @@ class RoutineScheduler {
 
  private:
   friend struct RoutineState;
+  friend struct Routine::ChildAwaiter;
+  friend class Scene;
+  friend class Engine;
+  // Starts an already created routine state (used for awaited children).
+  void Adopt(Component* owner, const std::shared_ptr<RoutineState>& s);
+  // Resumes every routine whose wait is over, of the given phase.
+  void Pass(WaitKind phase);
+  void Clear();
   void Resume(RoutineState& s);
   void Finish(RoutineState& s);
   void MarkEnded(RoutineState& s);
