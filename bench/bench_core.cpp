@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,24 @@ void BM_FrameRoutineChurn(benchmark::State& state) {
   e.Reset();
 }
 BENCHMARK(BM_FrameRoutineChurn)->Unit(benchmark::kMicrosecond);
+
+// A tag search in a scene of 600 pooled objects, 100 busy ones and 40 tagged markers: the cost
+// of one FindGameObjectsWithTag, served from the tag index.
+void BM_FindAllWithTag(benchmark::State& state) {
+  SetUpScene();
+  auto* s = plat::Engine::Get().activeScene();
+  for (int i = 0; i < 40; ++i) s->CreateObject("Marker")->SetTag("WanderPoint");
+  std::vector<plat::Object*> found;
+  found.reserve(64);
+  for (auto _ : state) {
+    found.clear();
+    plat::FindGameObjectsWithTag("WanderPoint", found);
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["found"] = static_cast<double>(found.size());
+  plat::Engine::Get().Reset();
+}
+BENCHMARK(BM_FindAllWithTag)->Unit(benchmark::kNanosecond);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
   plat::InstallEngineModules();
