@@ -31,6 +31,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/UIModule.h"
 
 namespace plat {
@@ -109,6 +110,7 @@ void RegisterEngineStaticResets() {
   RegisterStaticReset("engine.ui", [] {
     UI::Reset();
     UI::SetWorldToScreen(WorldToScreen);  // wiring, not state: it stays
+    Joystick::SetExternalInputSource(nullptr);  // a window sets it while it runs
   });
   RegisterStaticReset("engine.render", [] { RenderSettings::Reset(); });
   RegisterStaticReset("engine.http", [] {
