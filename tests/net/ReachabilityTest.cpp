@@ -6,6 +6,7 @@
 
 #include "support/WebTestServer.h"
 #include "platform/net/Reachability.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using plat::net::Reach;
 
 class ReachabilityTest : public ::testing::Test {
  protected:
+  void SetUp() override { test::ResetAll(); }
   void TearDown() override {
     plat::net::SetReachabilityOverride(std::nullopt);
     plat::net::SetProbeHost("");

@@ -8,7 +8,8 @@ namespace plat {
 
 // ---- Component ----------------------------------------------------------------------------
 
-Component::~Component() = default;
+// Routines outliving their owner (a scene's teardown ends them after) forget it.
+Component::~Component() { RoutineScheduler::Disown(this); }
 
 Transform& Component::transform() const { return object_->transform(); }
 Scene* Component::scene() const { return object_ ? object_->scene() : nullptr; }
@@ -55,6 +56,13 @@ Object::~Object() {
   // Components go first, while the object they point at still exists.
   for (auto it = components_.rbegin(); it != components_.rend(); ++it) it->reset();
   components_.clear();
+}
+
+void Object::SetTag(std::string t) {
+  if (t == tag_) return;
+  std::string from = std::move(tag_);
+  tag_ = std::move(t);
+  if (scene_ && !isTemplate_) scene_->Retag(this, from);
 }
 
 Component* Object::Attach(std::unique_ptr<Component> c) {
@@ -156,6 +164,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.Invalidate();
   // Moved under a destroyed object: it goes with it (and switches off below).
   if (parent_ && parent_->destroyed_) {
     auto mark = [](auto& self, Object* o) -> void {
@@ -193,6 +202,7 @@ void Object::SetSiblingIndex(int index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  transform_.Invalidate();  // order-driven layouts read the version
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -24,7 +24,7 @@ class Object : public Trackable {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int l) { layer_ = l; }
