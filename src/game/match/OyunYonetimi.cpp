@@ -98,6 +98,15 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("CantaLootlari", CantaLootlari);
   f("ZirhLootlari", ZirhLootlari);
   f("yaratiklar", yaratiklar);
+  f("silahLootSiralari", silahLootSiralari);
+  f("mermiLootSiralari", mermiLootSiralari);
+  f("cantaLootSiralari", cantaLootSiralari);
+  f("zirhLootSiralari", zirhLootSiralari);
+  f("saglikLootu", saglikLootu);
+  f("xpLootOrnek", xpLootOrnek);
+  f("paraLootOrnek", paraLootOrnek);
+  f("kristalLootOrnek", kristalLootOrnek);
+  f("kanEfektOrnek", kanEfektOrnek);
   f("bossOdulGorselleri", bossOdulGorselleri);
   f("bossBossGorselleri", bossBossGorselleri);
 }
@@ -545,15 +554,6 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
 void OyunYonetimi::OyundanCikTiklandi() {}
 void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
 
-void OyunYonetimi::DonanimSpawnNoktalariniAl() {}
-void OyunYonetimi::YaratikSpawnNoktalariniAl() {}
-void OyunYonetimi::SaglikCadirSpawnNoktalariniAl() {}
-void OyunYonetimi::SandikSpawnNoktalariniAl() {}
-void OyunYonetimi::DonanimHavuzuOlustur() {}
-void OyunYonetimi::SaglikHavuzuCadirOlustur() {}
-void OyunYonetimi::XpLootHavuzuOlustur() {}
-void OyunYonetimi::ParaLootHavuzuOlustur() {}
-void OyunYonetimi::KanEfektHavuzuOlustur() {}
 void OyunYonetimi::DalgaSpawnNumaralariVeMiktarlariAta() {}
 void OyunYonetimi::YaratikHavuzuOlustur() {}
 void OyunYonetimi::SandikHavuzuOlustur() {}
@@ -563,6 +563,7 @@ void OyunYonetimi::SaglikSpawnla() {}
 void OyunYonetimi::SaglikCadirSpawnla() {}
 void OyunYonetimi::CantaSpawnla() {}
 void OyunYonetimi::MermiSpawnla() {}
+void OyunYonetimi::DonanimAlindi(plat::Object* alinan) { (void)alinan; }
 
 plat::Routine OyunYonetimi::BirikenleriSpawnla() { co_return; }
 plat::Routine OyunYonetimi::GereksizLootlariTemizle() { co_return; }
