@@ -10,11 +10,13 @@
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
+#include "game/match/OkKopru.h"
 #include "game/match/PowerUpDondurme.h"
 #include "game/match/PowerUpKontrol.h"
 #include "match/MatchFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 
 namespace match_test {
@@ -138,7 +140,9 @@ TEST_P(MagnetTable, ChoosesAndCollects) {
   EXPECT_EQ(secilen, beklenen) << (secilen ? secilen->name() : "none");
   EXPECT_EQ(!pk.object()->activeSelf(), s.toplandi);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(K(savascilar[i]).varolanXp, i == s.alan ? 9 : 0) << i;
-  if (!s.ucus) EXPECT_EQ(pk.transform().position(), kMerkez);
+  if (!s.ucus) {
+    EXPECT_EQ(pk.transform().position(), kMerkez);
+  }
 }
 
 const glm::vec3 kYakin1 = kMerkez + glm::vec3(3.f, -0.4f, 0.f);
@@ -317,6 +321,26 @@ TEST_F(Pickups, HealthPackSpinsOnlyNearThePlayer) {
   lk->YokOl();
   EXPECT_FALSE(paket->activeSelf());
   EXPECT_EQ(paket->parent(), nullptr);
+}
+
+TEST_F(Pickups, ArrowEffectStopsEmittingAtFiveSecondsAndGoesAtTen) {
+  Ada();
+  plat::Object* ok = scene().CreateObject("OkEfekti");
+  auto* ps = ok->AddComponent<plat::ParticleSystem>();
+  plat::Object* iz = scene().CreateObject("Iz", ok);
+  auto* izPs = iz->AddComponent<plat::ParticleSystem>();
+  ok->AddComponent<game::OkKopru>();
+  plat::Ref<plat::Object> ref(ok);
+  ps->Play();
+  RunSeconds(4.9f);
+  EXPECT_TRUE(ps->isEmitting());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_FALSE(izPs->isEmitting());
+  RunSeconds(4.8f);
+  EXPECT_TRUE(ref);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace
