@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "game/GameModule.h"
+#include "game/MatchLaunch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Report.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/data/Assets.h"
@@ -20,6 +22,8 @@
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/input/InputScript.h"
+#include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
 
 #ifdef ADA_HAVE_DESKTOP
@@ -34,6 +38,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   std::string scene = "Boot";
+  bool sceneGiven = false;
   float seconds = -1.f;
   std::optional<uint64_t> seed;
   std::string dataDir;
@@ -48,6 +53,9 @@ struct Options {
   int height = 720;
   bool fullscreen = false;
   float frameRate = 30.f;
+  game::MatchLaunch launch;
+  std::string report;
+  std::string input;
 };
 
 void PrintUsage(FILE* out) {
@@ -66,7 +74,16 @@ void PrintUsage(FILE* out) {
                "  --region CC           system region the game sees (two letters)\n"
                "  --width W --height H  window size\n"
                "  --fullscreen          start in full screen\n"
-               "  --screenshot FILE     render --seconds N, write a PNG and quit\n");
+               "  --screenshot FILE     render --seconds N, write a PNG and quit\n"
+               "match (the menu's choices, then straight into the match):\n"
+               "  --mode 0|1|2          game mode\n"
+               "  --difficulty N        difficulty, 0 to 4\n"
+               "  --character N         the player's character, 0 to 14\n"
+               "  --boss N              the last boss beaten, 0 to 4\n"
+               "  --tutorial            play the tutorial\n"
+               "headless runs:\n"
+               "  --report FILE         write a JSON report of the run when it ends\n"
+               "  --input FILE          play a JSON script of timed input (clicks, keys, stick, focus, network)\n");
 }
 
 template <class T>
@@ -106,6 +123,30 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
     } else if (a == "--scene") {
       if (!value(v)) return false;
       o.scene = v;
+      o.sceneGiven = true;
+    } else if (a == "--mode" || a == "--difficulty" || a == "--character" || a == "--boss") {
+      if (!value(v)) return false;
+      const int highest = a == "--mode" ? 2 : a == "--character" ? 14 : 4;
+      int n = 0;
+      if (!ParseNumber(v, n) || n < 0 || n > highest) {
+        err = std::string(a) + " wants a whole number from 0 to " + std::to_string(highest) + ", not \"" +
+              std::string(v) + "\"";
+        return false;
+      }
+      auto& slot = a == "--mode"         ? o.launch.mode
+                   : a == "--difficulty" ? o.launch.difficulty
+                   : a == "--character"  ? o.launch.character
+                                         : o.launch.boss;
+      slot = n;
+    } else if (a == "--tutorial") {
+      o.launch.tutorial = true;
+    } else if (a == "--report" || a == "--input") {
+      if (!value(v)) return false;
+      if (v.empty()) {
+        err = std::string(a) + " wants a file name";
+        return false;
+      }
+      (a == "--report" ? o.report : o.input) = v;
     } else if (a == "--seconds") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.seconds) || !(o.seconds >= 0 && o.seconds <= 1e7f)) {
@@ -177,6 +218,10 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
     err = "--screenshot needs --seconds N";
     return false;
   }
+  if (!o.headless && (!o.report.empty() || !o.input.empty())) {
+    err = std::string(o.report.empty() ? "--input" : "--report") + " needs --headless";
+    return false;
+  }
   return true;
 }
 
@@ -196,6 +241,16 @@ int main(int argc, char** argv) {
   if (opt.help) {
     PrintUsage(stdout);
     return 0;
+  }
+  // What the run is told to write and play is checked before anything runs.
+  if (!opt.report.empty() && !plat::RunReport::CheckWritable(opt.report, &err)) {
+    std::fprintf(stderr, "ada-rivals: --report: %s\n", err.c_str());
+    return kUsageError;
+  }
+  plat::InputScript script;
+  if (!opt.input.empty() && !plat::InputScript::Load(opt.input, script, &err)) {
+    std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+    return kUsageError;
   }
 
   std::filesystem::path config = opt.config.empty() ? plat::Settings::DefaultConfigFile() : std::filesystem::path(opt.config);
@@ -220,7 +275,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
     return 1;
   }
-  if (!plat::Engine::Get().SceneExists(opt.scene)) {
+  auto& engine = plat::Engine::Get();
+  if ((opt.sceneGiven || !opt.launch.requested()) && !engine.SceneExists(opt.scene)) {
     std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
     return kUsageError;
   }
@@ -237,7 +293,6 @@ int main(int argc, char** argv) {
 
   if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
-  auto& engine = plat::Engine::Get();
   engine.AddPersistHook([] {
     std::string e;
     if (!plat::prefs::Plain().Flush(&e)) plat::LogError("saving the profile failed: " + e);
@@ -247,29 +302,77 @@ int main(int argc, char** argv) {
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   plat::Random::Seed(seed);
 
+  if (opt.headless) {
+    // A run without a window plays as a device that is online, with a clock that moves with the
+    // run's own time rather than the machine's (a script can still take the network away).
+    plat::net::SetReachabilityOverride(plat::net::Reach::Reachable);
+    plat::DeviceClock::FollowRunTime();
+  }
+
+  // Match options: the menu's start-up and start button, then the match scene it names.
+  std::string scene = opt.scene;
+  if (opt.launch.requested()) {
+    std::string matchScene;
+    if (!game::PrepareMatchLaunch(opt.launch, matchScene, err)) {
+      std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+      engine.Shutdown();
+      return kUsageError;
+    }
+    if (!opt.sceneGiven) scene = matchScene;
+    if (!engine.SceneExists(scene)) {
+      std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", scene.c_str());
+      engine.Shutdown();
+      return kUsageError;
+    }
+  }
+
   if (!opt.headless) {
 #ifdef ADA_HAVE_DESKTOP
-    return plat::desktop::RunWindow(opt.scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot);
+    return plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot);
 #else
     std::fprintf(stderr,
                  "ada-rivals: this build has no window front end.\n"
                  "Run without a window: ada-rivals --headless --scene %s --seconds 10\n",
-                 opt.scene.c_str());
+                 scene.c_str());
+    engine.Shutdown();
     return kUsageError;
 #endif
   }
 
-  if (!engine.LoadSceneNow(opt.scene, &err)) {
-    std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", opt.scene.c_str(), err.c_str());
+  if (!engine.LoadSceneNow(scene, &err)) {
+    std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", scene.c_str(), err.c_str());
+    engine.Shutdown();
     return 1;
   }
-  const int64_t frames = engine.RunFor(opt.seconds, 1.f / opt.frameRate);
-  plat::Scene* scene = engine.activeScene();
+  plat::InputScriptPlayer player(std::move(script));
+  if (!opt.input.empty()) player.Install();
+
+  // Time up, the game's own quit or a signal all end the loop; an error escaping a frame ends the
+  // run too, and the report still tells how far it got.
+  int code = 0;
+  int64_t frames = 0;
+  try {
+    frames = engine.RunFor(opt.seconds, 1.f / opt.frameRate);
+    code = engine.exitCode();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ada-rivals: the run stopped on an error: %s\n", e.what());
+    code = 1;
+  }
+  player.Uninstall();
+  plat::Scene* active = engine.activeScene();
+  if (!opt.report.empty()) {
+    const plat::ReportValue report = plat::RunReport::Compose(active ? active->name() : std::string(),
+                                                              static_cast<double>(plat::Time::time),
+                                                              plat::Time::frameCount);
+    if (!plat::RunReport::WriteFile(opt.report, report, &err)) {
+      std::fprintf(stderr, "ada-rivals: the report was not written: %s\n", err.c_str());
+      if (code == 0) code = 1;
+    }
+  }
   std::printf("scene=%s frames=%lld fixed_steps=%lld objects=%zu game_time=%.2f seed=%llu\n",
-              scene ? scene->name().c_str() : "-", static_cast<long long>(frames),
-              static_cast<long long>(engine.fixedStepCount()), scene ? scene->objectCount() : std::size_t{0},
+              active ? active->name().c_str() : "-", static_cast<long long>(frames),
+              static_cast<long long>(engine.fixedStepCount()), active ? active->objectCount() : std::size_t{0},
               static_cast<double>(plat::Time::time), static_cast<unsigned long long>(seed));
-  int code = engine.exitCode();
   engine.Shutdown();
   return code;
 }

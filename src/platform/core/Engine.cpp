@@ -153,8 +153,9 @@ void Engine::Frame(float realDelta) {
   gameTime_ += dt;
   Time::time = static_cast<float>(gameTime_);
   Time::deltaTime = dt;
-  Scene* scene = active_.get();
   inFrame_ = true;
+  if (frameStartHook_) frameStartHook_();
+  Scene* scene = active_.get();
   if (scene) {
     scene->RunPendingStarts();
     fixedAccumulator_ += dt;

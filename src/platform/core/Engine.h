@@ -82,6 +82,11 @@ class Engine {
 
   int64_t fixedStepCount() const { return fixedSteps_; }
 
+  // Runs as each frame begins: time has advanced, nothing of the frame has run yet (fixed steps,
+  // Update). Where scripted input is fed, as a window feeds its events between frames. One hook;
+  // an empty function removes it.
+  void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
+
   // Unloads the scene and clears time, systems stay. For tests.
   void Reset();
   void Shutdown();
@@ -104,6 +109,7 @@ class Engine {
   };
   std::vector<AsyncLoad> asyncLoads_;
   std::vector<std::function<void()>> persistHooks_;
+  std::function<void()> frameStartHook_;
   double gameTime_ = 0;
   double fixedAccumulator_ = 0;
   int64_t fixedSteps_ = 0;

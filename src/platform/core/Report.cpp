@@ -1,8 +1,15 @@
 #include "platform/core/Report.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+
+#include "platform/prefs/PrefsDetail.h"
 
 namespace plat {
 
@@ -158,6 +165,80 @@ void RunReport::Reset() {
   auto& r = registry();
   r.providers.clear();
   r.kept.clear();
+}
+
+ReportValue RunReport::Compose(const std::string& scene, double gameTime, int64_t frames) {
+  struct SectionKind {
+    const char* name;
+    bool list;
+  };
+  static constexpr SectionKind kSections[] = {
+      {"match", false}, {"fighters", true}, {"creatures", false}, {"menu", false}, {"web", false}};
+  ReportValue sections[std::size(kSections)];
+  for (std::size_t i = 0; i < std::size(kSections); ++i) {
+    sections[i] = Section(kSections[i].name);
+    if (sections[i].isNull()) sections[i] = kSections[i].list ? ReportValue::Array() : ReportValue::Object();
+  }
+  ReportValue report = ReportValue::Object();
+  report.Set("scene", scene.empty() ? ReportValue() : ReportValue(scene));
+  report.Set("mode", sections[0]["mode"]);
+  // Microseconds are finer than any frame: the float sums of frame times do not show through.
+  report.Set("gameTime", std::round(gameTime * 1e6) / 1e6);
+  report.Set("frames", frames);
+  for (std::size_t i = 0; i < std::size(kSections); ++i) report.Set(kSections[i].name, std::move(sections[i]));
+  return report;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempBeside(const fs::path& path) {
+  fs::path temp = path;
+  temp += ".tmp." + std::to_string(::getpid());
+  return temp;
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+}  // namespace
+
+bool RunReport::CheckWritable(const std::string& pathText, std::string* error) {
+  auto fail = [&](const std::string& message) {
+    if (error) *error = message;
+    return false;
+  };
+  if (pathText.empty()) return fail("no report file named");
+  const fs::path path(pathText);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return fail("the report file " + pathText + " is a folder");
+  const fs::path folder = FolderOf(path);
+  if (!fs::is_directory(folder, ec)) return fail("no folder " + folder.string() + " for the report file");
+  // The write at the end makes a file beside the report: make one now, so permissions show early.
+  const fs::path probe = TempBeside(path);
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(prefs_detail::ErrnoText("cannot write in " + folder.string()));
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+bool RunReport::WriteFile(const std::string& pathText, const ReportValue& report, std::string* error) {
+  const fs::path path(pathText);
+  const fs::path temp = TempBeside(path);
+  std::string err;
+  if (!prefs_detail::WriteFileSynced(temp, report.Dump() + "\n", err)) {
+    ::unlink(temp.c_str());
+    if (error) *error = err;
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (error) *error = prefs_detail::ErrnoText("cannot write " + pathText);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  prefs_detail::FsyncDir(FolderOf(path), err);
+  return true;
 }
 
 }  // namespace plat

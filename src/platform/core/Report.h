@@ -73,6 +73,17 @@ class RunReport {
   static ReportValue Section(const std::string& section);
   // Forgets every provider and snapshot (tests, and a fresh run).
   static void Reset();
+
+  // The report of a run, keys in this order: "scene" (null without one), "mode" (the "match"
+  // section's "mode", else null), "gameTime", "frames", then the sections "match", "fighters",
+  // "creatures", "menu", "web". A section nobody fills is {} ("fighters", a list, is []).
+  static ReportValue Compose(const std::string& scene, double gameTime, int64_t frames);
+  // Whether a report can be written at `path`: its folder exists and takes a new file, and the
+  // path is not a folder. Asked before a run, so a bad path fails at once rather than at the end.
+  static bool CheckWritable(const std::string& path, std::string* error);
+  // Writes the report as one line of JSON: a temporary file beside `path`, synced, then renamed
+  // over it, so a reader never sees half a report.
+  static bool WriteFile(const std::string& path, const ReportValue& report, std::string* error);
 };
 
 }  // namespace plat

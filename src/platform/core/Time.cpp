@@ -36,14 +36,45 @@ std::function<int64_t()>& ClockOverride() {
   static std::function<int64_t()> f;
   return f;
 }
-}  // namespace
 
-int64_t DeviceClock::NowUnixSeconds() {
-  if (ClockOverride()) return ClockOverride()();
+struct RunClock {
+  bool on = false;
+  int64_t startUnix = 0;     // the device clock when following began
+  double startRealtime = 0;  // the run's real time then
+};
+RunClock& Following() {
+  static RunClock c;
+  return c;
+}
+
+int64_t RealUnixSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
+}  // namespace
+
+int64_t DeviceClock::NowUnixSeconds() {
+  if (ClockOverride()) return ClockOverride()();
+  const RunClock& c = Following();
+  if (c.on) {
+    // Whole seconds of run time, as a device's clock ticks (the small margin keeps thirty frames of
+    // a thirtieth from reading 0.99999 s); time reset by a test never runs the clock back.
+    const double elapsed = Time::realtimeSinceStartup - c.startRealtime + 1e-6;
+    return c.startUnix + (elapsed > 0 ? static_cast<int64_t>(elapsed) : 0);
+  }
+  return RealUnixSeconds();
+}
+
+void DeviceClock::FollowRunTime() { FollowRunTime(RealUnixSeconds()); }
+
+void DeviceClock::FollowRunTime(int64_t startUnixSeconds) {
+  Following() = RunClock{true, startUnixSeconds, Time::realtimeSinceStartup};
+}
+
+void DeviceClock::StopFollowingRunTime() { Following() = RunClock{}; }
+
+bool DeviceClock::followsRunTime() { return Following().on; }
 
 int64_t DeviceClock::NowLocalSeconds() {
   int64_t now = NowUnixSeconds();

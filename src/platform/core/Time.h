@@ -22,10 +22,21 @@ struct Time {
 };
 
 // The device's wall clock, local time, in seconds since the epoch. Tests replace it.
+//
+// A simulated run (headless, faster than real time) makes the clock follow its own time: it reads
+// the real clock once, when FollowRunTime is called, and from then on adds the run's real time
+// since start (Time::realtimeSinceStartup, which such a run advances frame by frame), so an
+// absence inside the run measures as it would on a device. The override, when set, comes first.
 struct DeviceClock {
   static int64_t NowUnixSeconds();
   static int64_t NowLocalSeconds();  // wall clock shifted by the local UTC offset
   static void SetOverride(std::function<int64_t()> nowUnixSeconds);
+  // Starts following the run's time from the real clock as it is now (or from `startUnixSeconds`).
+  static void FollowRunTime();
+  static void FollowRunTime(int64_t startUnixSeconds);
+  // Back to the real clock.
+  static void StopFollowingRunTime();
+  static bool followsRunTime();
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
-// Helpers shared by the preference stores; not part of the engine's API.
+// Helpers shared by the preference stores and the engine's other file writers; not part of the
+// engine's API.
 #include <cstddef>
 #include <filesystem>
 #include <string>
