@@ -4,7 +4,9 @@
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
+#include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/KarsilamaEkrani.h"
@@ -47,6 +49,8 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   // Fighters.
   reg.Register<KarakterKontrolcu>();
   reg.Register<KameraKontrolcu>();
+  reg.Register<TirmanmaOrtalayici>();
+  reg.Register<JoystickParlama>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

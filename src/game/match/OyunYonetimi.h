@@ -100,6 +100,9 @@ class OyunYonetimi : public plat::Component {
   void XpLootHavuzuOlustur();
   void ParaLootHavuzuOlustur();
   void KanEfektHavuzuOlustur();
+  // The next blood effect of kind `kanTuru` (0 to 4), each kind cycling through its own pool:
+  // its particles stopped and switched off even if still in use; null without such a pool.
+  plat::Object* HavuzdanKanEfektAl(int kanTuru);
 
   // ---- Creatures ----
   void DalgaSpawnNumaralariVeMiktarlariAta();
