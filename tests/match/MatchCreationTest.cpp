@@ -8,6 +8,8 @@
 #include "game/fighters/KarakterKontrolcu.h"
 #include "match/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -85,8 +87,11 @@ TEST_P(MatchTable, SetsItselfUpFromTheHandOverInEveryMode) {
     case Rakipler::Dokunulmadi:
       ASSERT_EQ(m.oyuncuKontrolculeri.size(), 1u);
       EXPECT_EQ(m.oyuncuKontrolculeri[0]->name(), "OyuncuKarakter");
-      for (const char* r : rakipIsimleri)
-        if (plat::Object* o = Obj(r)) EXPECT_TRUE(o->activeSelf()) << r;
+      for (const char* r : rakipIsimleri) {
+        if (plat::Object* o = Obj(r)) {
+          EXPECT_TRUE(o->activeSelf()) << r;
+        }
+      }
       break;
   }
 
@@ -212,7 +217,7 @@ struct Zamanlar {
   std::optional<float> muzik, rakip[3], izleme;
 };
 
-Zamanlar LateStartTimes(MatchFixture& f, OyunYonetimi& m, float sonuna) {
+Zamanlar LateStartTimes(OyunYonetimi& m, float sonuna) {
   Zamanlar z;
   const char* rakipIsimleri[] = {"DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"};
   const float t0 = plat::Time::time;
@@ -227,7 +232,6 @@ Zamanlar LateStartTimes(MatchFixture& f, OyunYonetimi& m, float sonuna) {
     }
     if (!z.izleme && m.networkHatasiPencereGO && m.networkHatasiPencereGO->activeSelf()) z.izleme = t;
   }
-  (void)f;
   return z;
 }
 
@@ -242,7 +246,7 @@ TEST_F(MatchCreation, LateStartStartsMusicEasingAndTheWatchOnTime) {
   plat::net::SetReachabilityOverride(plat::net::Reach::NotReachable);
   auto& m = Launch(Mode(1, 2));
   ASSERT_NE(m.oyunMuzigi, nullptr);
-  const Zamanlar z = LateStartTimes(*this, m, 7.7f);
+  const Zamanlar z = LateStartTimes(m, 7.7f);
   ExpectAt(z.muzik, 0.1f, "music");
   ExpectAt(z.rakip[0], 0.2f, "rival 1 easing");
   ExpectAt(z.rakip[1], 0.3f, "rival 2 easing");
@@ -255,7 +259,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
   plat::net::SetReachabilityOverride(plat::net::Reach::NotReachable);
   {
     auto& m = Launch(Boss(0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     EXPECT_FALSE(z.muzik) << "mode 2 has no match music";
     for (auto& r : z.rakip) EXPECT_FALSE(r);
     EXPECT_FALSE(z.izleme);
@@ -263,7 +267,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
   {
     OpenStores();
     auto& m = Launch(Tutorial(1, 0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     ExpectAt(z.muzik, 0.1f, "tutorial music");
     EXPECT_FALSE(z.izleme);
   }
@@ -272,7 +276,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
     OpenStores();
     auto& m = Launch(Tutorial(2, 0));
     EXPECT_TRUE(m.ogretici);
-    EXPECT_FALSE(LateStartTimes(*this, m, 0.5f).muzik);
+    EXPECT_FALSE(LateStartTimes(m, 0.5f).muzik);
   }
   {
     // With a connection the watch never shows anything; with music off nothing plays.
@@ -281,7 +285,7 @@ TEST_F(MatchCreation, LateStartLeavesRivalsAndWatchAloneInModeTwoAndTheTutorial)
     StoreProfile();
     plat::prefs::Secure().SetBool("Muzikler", false);
     auto& m = Launch(Mode(0, 0));
-    const Zamanlar z = LateStartTimes(*this, m, 8.f);
+    const Zamanlar z = LateStartTimes(m, 8.f);
     EXPECT_FALSE(z.muzik);
     ExpectAt(z.rakip[2], 0.4f, "rival 3 easing");
     EXPECT_FALSE(z.izleme);
@@ -456,6 +460,93 @@ TEST_F(MatchCreation, ChildSearchFindsTheObjectItselfFirstThenDepthFirstInactive
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(pencere, "MuzikMetin"), Obj("ayarlarMuzikMetin"));
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(pencere, "toggle_"), nullptr);  // case counts
   EXPECT_EQ(OyunYonetimi::BaskasindaBulIceren(nullptr, "x"), nullptr);
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+// What the match scenes hold: the names the controller and the later parts rely on resolve,
+// and the island can be walked between its start points but not through its buildings.
+TEST_F(MatchCreation, IslandSceneHoldsItsWorldAndItsNamesResolve) {
+  auto& m = Launch(Mode(1, 0));
+  EXPECT_EQ(m.oyuncuKarakter, Obj("OyuncuKarakter"));
+  EXPECT_TRUE(m.oyuncuKarakter->CompareTag("Player"));
+  EXPECT_TRUE(m.oyuncuKarakter->GetComponent<game::KarakterKontrolcu>()->gercekOyuncu);
+  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) {
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->CompareTag("Player"));
+    EXPECT_TRUE(r->GetComponent<game::KarakterKontrolcu>()->yapayZeka);
+  }
+  EXPECT_EQ(m.oyuncuSpawnNoktalari.size(), 4u);
+  EXPECT_NE(m.bossSpawnNoktasi, nullptr);
+  EXPECT_NE(m.kameraKomponent, nullptr);
+  EXPECT_EQ(m.kameraKontrolcu->player, m.oyuncuKarakter);
+  EXPECT_NE(Obj("globalIsik"), nullptr);
+  EXPECT_GE(m.oyunMuzikleri.size(), 2u);
+  ASSERT_EQ(m.sesKaynaklari.size(), 17u);
+  for (auto* s : m.sesKaynaklari) ASSERT_NE(s, nullptr);
+  EXPECT_EQ(m.kafaFotolari.size(), 15u);
+  EXPECT_EQ(m.battleRoyaleGenelMateryalleri.size(), 12u);
+  EXPECT_EQ(m.vantorApocalypseGenelMateryalleri.size(), 12u);
+  ASSERT_EQ(m.cadirLogoYerleri.size(), 2u);
+  // English keeps the scene's emblem on the tents.
+  EXPECT_EQ(m.cadirLogoYerleri[0]->sprite, "cadir_logo_kizilhac");
+  ASSERT_EQ(m.siralamaKutulari.size(), 4u);
+  for (plat::Object* k : m.siralamaKutulari) EXPECT_NE(OyunYonetimi::BaskasindaBulIceren(k, "OlumCarpi"), nullptr);
+  for (const char* n : {"ayarlarMenuBaslikMetin", "ayarlarEfektMetin", "ayarlarMuzikMetin", "ayarlarAdaptifMetin",
+                        "ayarlarAyrilMetin", "aySlider", "gunesSlider", "YaratiklariOldurAciklama",
+                        "NetworkHatasiMesaj1", "yuklemeBari", "yuklemeBariMetin"})
+    EXPECT_NE(Obj(n), nullptr) << n;
+  EXPECT_TRUE(Obj("navMeshNormal")->activeSelf());
+  EXPECT_FALSE(Obj("navMeshBoss")->activeSelf());
+
+  plat::NavMeshHit hit;
+  for (plat::Object* p : m.oyuncuSpawnNoktalari) {
+    ASSERT_TRUE(plat::SamplePosition(p->transform().position(), &hit, 1.f)) << p->name();
+    EXPECT_LT(hit.distance, 0.5f);
+  }
+  // Far corners of the island are on the mesh; the middle of a building is not.
+  EXPECT_TRUE(plat::SamplePosition({90.f, 0.f, -90.f}, &hit, 1.f));
+  EXPECT_TRUE(plat::SamplePosition({-90.f, 0.f, 90.f}, &hit, 1.f));
+  const glm::vec3 bina = Obj("Engel00")->transform().position();
+  EXPECT_FALSE(plat::SamplePosition({bina.x, 0.f, bina.z}, &hit, 1.f));
+  plat::NavMeshPath yol;
+  ASSERT_TRUE(plat::CalculatePath(m.oyuncuSpawnNoktalari[0]->transform().position(),
+                                  m.oyuncuSpawnNoktalari[2]->transform().position(), plat::kAllAreas, &yol));
+  EXPECT_EQ(yol.status, plat::NavMeshPathStatus::Complete);
+}
+
+TEST_F(MatchCreation, TutorialSceneHoldsThePlayerAloneAndItsStartPoint) {
+  // A tutorial played after it was finished still runs as the tutorial: the scene presets it.
+  MatchLaunch l = Mode(1, 0);
+  const std::string sahne = Prepare(l);
+  EXPECT_EQ(sahne, "Ada");
+  auto& m = Enter("Ogretici");
+  EXPECT_TRUE(plat::prefs::Secure().GetBool("TutorialTamamlandi"));
+  EXPECT_TRUE(m.ogretici);
+  EXPECT_EQ(m.oyuncuKarakter, Obj("OyuncuKarakter"));
+  EXPECT_EQ(Obj("DusmanKarakter1"), nullptr);
+  ASSERT_NE(Obj("OyuncuOgreticiSpawnNoktasi"), nullptr);
+  EXPECT_EQ(m.oyuncuKontrolculeri.size(), 1u);
+  EXPECT_EQ(OyunYonetimi::kalanSure, 500000);
+  plat::NavMeshHit hit;
+  EXPECT_TRUE(plat::SamplePosition(Obj("OyuncuOgreticiSpawnNoktasi")->transform().position(), &hit, 1.f));
+  Frames(1);
+  EXPECT_FALSE(Obj("oyunAmaciPencereGO")->activeSelf());
+}
+
+TEST_F(MatchCreation, TurkishPutsTheRedCrescentOnTheTents) {
+  StoreProfile();
+  plat::prefs::Secure().SetString("SeciliDil", "0");
+  auto& m = Launch(Mode(1, 0));
+  EXPECT_EQ(m.seciliDil, 0);
+  EXPECT_EQ(m.cadirLogoYerleri[0]->sprite, "cadir_logo_kizilay");
+  EXPECT_EQ(m.cadirLogoYerleri[1]->sprite, "cadir_logo_kizilay");
+  Frames(1);
+  EXPECT_EQ(MetinBilgisi(Obj("amacButonMetin")), "Tamam");
 }
 
 }  // namespace

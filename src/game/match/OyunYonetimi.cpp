@@ -431,7 +431,8 @@ plat::Routine OyunYonetimi::LateStart() {
   if (muzikAcik && oyunModu != 2 && oyunMuzigi) oyunMuzigi->Play();
   co_await plat::WaitForSeconds(0.1f);
   if (ogretici || bossNum != 0 || oyunModu == 2) co_return;
-  for (plat::Object* rakip : {dusmanKarakter1, dusmanKarakter2, dusmanKarakter3}) {
+  const std::array<plat::Object*, 3> rakipler = {dusmanKarakter1, dusmanKarakter2, dusmanKarakter3};
+  for (plat::Object* rakip : rakipler) {
     if (auto* k = rakip ? rakip->GetComponent<KarakterKontrolcu>() : nullptr) k->HizKolaylastirmaCalistir();
     co_await plat::WaitForSeconds(0.1f);
   }

@@ -29,6 +29,10 @@ ReportValue Acik(const plat::Object* o) { return o ? ReportValue(o->activeInHier
 
 ReportValue MacBolumu(const OyunYonetimi& m) {
   ReportValue v = ReportValue::Object();
+  // The report's own summary of the match, then the controller's fields by their names.
+  v.Set("mode", m.oyunModu);
+  v.Set("boss", m.bossNum);
+  v.Set("tutorial", m.ogretici);
   v.Set("oyunModu", m.oyunModu);
   v.Set("bossNum", m.bossNum);
   v.Set("bossSavasi", m.bossSavasi);
@@ -55,6 +59,7 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("muzikAcik", m.muzikAcik);
   v.Set("muzikCaliyor", m.oyunMuzigi != nullptr && m.oyunMuzigi->isPlaying());
   v.Set("oyunAmaciPencereGO", Acik(m.oyunAmaciPencereGO));
+  v.Set("ayarlarPencere", Acik(m.ayarlarPencere));
   v.Set("GeceGunduzAciklama", Acik(m.GeceGunduzAciklama));
   v.Set("networkHatasiPencereGO", Acik(m.networkHatasiPencereGO));
   v.Set("gunPaneli", Acik(m.gunPaneli));

@@ -10,7 +10,8 @@ class Component;
 // The post routines of the action log and the trophy record, for the components that own them:
 // each one is that component's VTye... routine and is started on it (`StartRoutine`), so it
 // ends with its owner. None of them looks at the reply; each keeps its request until the reply
-// is in, because dropping it earlier would cancel the post.
+// is in, because dropping it earlier would cancel the post. Each notes its value in the record of
+// what the game posted (GonderimKaydi.h) when it starts.
 namespace game::web {
 
 // The menu's report: posts in the frame it is started.

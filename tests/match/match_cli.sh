@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Matches started from the command line, run by CTest:  match_cli.sh CHECK EXE
+set -u
+check=$1 exe=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case $check in
+  # Mode 2 with four bosses beaten has no match to play: exit 2, nothing stored.
+  no_fifth_boss)
+    err=$("$exe" --headless --seconds 1 --data-dir "$work/data" --mode 2 --boss 4 2>&1 >/dev/null)
+    rc=$?
+    echo "$err"
+    [ $rc -eq 2 ] && [[ "$err" == *"--mode 2"* ]]
+    ;;
+  # A PvP match runs on the island and reports itself; the same seed gives the same report.
+  pvp_report)
+    for n in 1 2; do
+      "$exe" --headless --mode 1 --difficulty 2 --seconds 5 --seed 7 --data-dir "$work/data$n" \
+        --report "$work/r$n.json" >"$work/out$n" 2>&1 || { cat "$work/out$n"; exit 1; }
+    done
+    cmp "$work/r1.json" "$work/r2.json" || exit 1
+    python3 - "$work/r1.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+m = r["match"]
+assert r["scene"] == "Ada" and r["mode"] == 1, (r["scene"], r["mode"])
+assert m["kalanSure"] == 190 and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
+assert m["beklenenYaratikSayisi"] == 76 and m["siralamaOdulMiktari"] == [450, 240, 110, 40], m
+assert m["muzikCaliyor"] is True and m["oyunAmaciPencereGO"] is True, m
+assert m["hedefFrameHizi"] == 30 and m["golgeMesafesi"] == 80 and m["copToplayiciAcik"] is False, m
+assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter", "DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"]
+assert r["menu"]["profile"]["TutorialTamamlandi"] is True and r["menu"]["profile"]["OyunZorlugu"] == 2
+assert "oyuntiklandi" in r["web"]["actions"], r["web"]
+print("report ok:", json.dumps(m)[:160])
+PY
+    ;;
+  # A scripted player presses the goal window's OK and opens the settings: the window goes, the
+  # flag is stored, and the settings window shows its toggles on.
+  goal_window_click)
+    echo '[{"t": 1.0, "click": "AmacTamamButon"}, {"t": 1.5, "click": "AyarlarButon"}]' >"$work/s.json"
+    "$exe" --headless --mode 0 --seconds 2 --seed 4 --data-dir "$work/data" --input "$work/s.json" \
+      --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["match"]["oyunAmaciPencereGO"] is False, r["match"]
+assert r["menu"]["profile"]["OyunAmaciTamamTiklandi"] is True, r["menu"]["profile"]
+assert r["match"]["ayarlarPencere"] is True, r["match"]
+print("clicks ok")
+PY
+    ;;
+  # The tutorial runs its own scene with the player alone and posts no match start.
+  tutorial_report)
+    "$exe" --headless --tutorial --seconds 2 --seed 3 --data-dir "$work/data" --report "$work/r.json" \
+      >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["scene"] == "Ogretici" and r["match"]["tutorial"] is True, r["match"]
+assert r["match"]["kalanSure"] == 500000 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
+assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter"], r["fighters"]
+assert "oyuntiklandi" not in r["web"]["actions"], r["web"]
+assert r["menu"]["profile"]["TutorialTamamlandi"] is False
+print("tutorial ok")
+PY
+    ;;
+  *)
+    echo "unknown check $check"
+    exit 1
+    ;;
+esac
