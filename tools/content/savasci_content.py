@@ -119,7 +119,7 @@ def savasci():
         "mermiHizi": 20,
         "maximumSeviye": 20,
     }
-    return {"name": "Savasci", "tag": "Player", "layer": "Karakter",
+    return {"name": "Savasci", "tag": "Player", "layer": 3,
             "components": [
                 {"type": "KarakterKontrolcu", "fields": k},
                 {"type": "Animator", "fields": {"controller": "Savasci"}},
