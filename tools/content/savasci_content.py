@@ -137,10 +137,10 @@ def arayuz():
     for i, (n, c) in enumerate([("Tabanca", [1, 0.8, 0.2, 1]), ("Tufek", [0.6, 0.8, 1, 1]),
                                 ("Pompali", [1, 0.5, 0.3, 1]), ("ElBombasi", [0.5, 1, 0.5, 1])]):
         x = 90 + i * 110
-        counters.append(ui(n + "MermiSayisiArka", (100, 40), (x, 110), [image([0.1, 0.1, 0.1, 0.7])],
+        counters.append(ui(n + "MermiSayisiArka", (100, 40), (x, 30), [image([0.1, 0.1, 0.1, 0.7])],
                            [ui(n + "MermiSayisiText", (100, 40), (0, 0), [text("0", 24, c)])],
                            amin=(0, 0), amax=(0, 0)))
-    parilti = [ui(n, (100, 40), (90 + i * 110, 110), [{"type": "ParticleSystem"}], active=False,
+    parilti = [ui(n, (100, 40), (90 + i * 110, 30), [{"type": "ParticleSystem"}], active=False,
                   amin=(0, 0), amax=(0, 0))
                for i, n in enumerate(["MermiSlotParilti", "TufekSlotParilti", "PompaliSlotParilti",
                                       "ElBombasiSlotParilti"])]
@@ -162,15 +162,15 @@ def arayuz():
                                                        "joystickType": 0, "handleRange": 1}}],
                [base], amin=(0, 0), amax=(0, 0))
     return ui("SavasciArayuzu", (0, 0), amin=(0, 0), amax=(1, 1), children=[
-        ui("SolFrameMermiSayilari", (480, 60), (0, 0), amin=(0, 0), amax=(0, 0), children=counters + parilti),
+        ui("SolFrameMermiSayilari", (480, 60), (20, 20), amin=(0, 0), amax=(0, 0), pivot=(0, 0), children=counters + parilti),
         ui("SeviyeXPGosterge", (500, 24), (0, -100), [image([0.15, 0.18, 0.25, 1]),
            {"type": "Slider", "fields": {"interactable": False, "value": 0, "fillRect": {"ref": "SeviyeXPGosterge/Dolgu"}}}],
            [ui("Dolgu", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), comps=[image([0.3, 0.6, 1, 1])]),
             ui("SeviyeXPBariSeviyeMetin", (40, 24), (-270, 0), [text("1", 20)]),
             ui("seviyeXPBariXPMetin", (200, 24), (0, 0), [text("0/25", 18)])], amin=(0.5, 1), amax=(0.5, 1)),
-        ui("ParaGostergesi", (160, 40), (-100, -160), [image([0.1, 0.1, 0.1, 0.6])],
+        ui("ParaGostergesi", (160, 40), (-100, -380), [image([0.1, 0.1, 0.1, 0.6])],
            [ui("ToplananParaText", (150, 36), (0, 0), [text("0", 24, (1, 0.85, 0.2, 1))])], amin=(1, 1), amax=(1, 1)),
-        ui("KristalGostergesi", (160, 40), (-100, -210), [image([0.1, 0.1, 0.1, 0.6])],
+        ui("KristalGostergesi", (160, 40), (-100, -430), [image([0.1, 0.1, 0.1, 0.6])],
            [ui("ToplananKristalText", (150, 36), (0, 0), [text("0", 24, (0.8, 0.5, 1, 1))])],
            amin=(1, 1), amax=(1, 1)),
         ui("SureGostergesi", (160, 40), (0, -40), [image([0.1, 0.1, 0.1, 0.6])], amin=(0.5, 1), amax=(0.5, 1)),
