@@ -11,6 +11,8 @@
 
 #include "game/GameModule.h"
 #include "game/MatchLaunch.h"
+#include "game/data/DilDosyasi.h"
+#include "game/data/FakeNickTablosu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -273,8 +275,14 @@ int main(int argc, char** argv) {
   plat::UseSceneFiles();
   if (!plat::LoadProjectSettings(&err)) {
     std::fprintf(stderr, "ada-rivals: %s (assets folder %s)\n", err.c_str(), plat::AssetsDir().string().c_str());
-    return 1;
+    return kUsageError;
   }
+  // The game's text tables are read later, inside scenes; a broken install is refused here.
+  for (const char* table : {game::DilDosyasi::kVeriDosyasi, game::FakeNickTablosu::kVeriDosyasi})
+    if (!plat::ReadAssetText(table, &err)) {
+      std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
+      return kUsageError;
+    }
   auto& engine = plat::Engine::Get();
   if ((opt.sceneGiven || !opt.launch.requested()) && !engine.SceneExists(opt.scene)) {
     std::fprintf(stderr, "ada-rivals: no scene named \"%s\"\n", opt.scene.c_str());
@@ -342,7 +350,7 @@ int main(int argc, char** argv) {
   if (!engine.LoadSceneNow(scene, &err)) {
     std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", scene.c_str(), err.c_str());
     engine.Shutdown();
-    return 1;
+    return kUsageError;
   }
   plat::InputScriptPlayer player(std::move(script));
   if (!opt.input.empty()) player.Install();

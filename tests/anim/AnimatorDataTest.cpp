@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/data/Assets.h"
+#include "platform/data/SceneLoader.h"
 
 using namespace animtest;
 
@@ -110,6 +111,28 @@ TEST_F(AnimatorDataTest, GraphFromAFileNamedByTheControllerField) {
   EXPECT_EQ(StateOf(a), "Zipla") << "Any State wins over the state's own transitions";
   Frames(5, 0.1f);
   EXPECT_EQ(StateOf(a), "Dur");
+}
+
+TEST_F(AnimatorDataTest, SceneDataKeepsTheStateOfAnAnimatorThatAsksForIt) {
+  Write("dog", kDog);
+  engine().RegisterScene("Keep", [](plat::Scene& s, std::string* e) {
+    return plat::LoadSceneFromJson(R"({"objects": [
+      {"name": "Kopek", "components": [{"type": "Animator", "fields": {"controller": "dog", "keepStateOnDisable": true}}]},
+      {"name": "Yaratik", "components": [{"type": "Animator", "fields": {"controller": "dog"}}]}]})",
+                                   s, e);
+  });
+  std::string err;
+  ASSERT_TRUE(engine().LoadSceneNow("Keep", &err)) << err;
+  for (const char* name : {"Kopek", "Yaratik"}) {
+    auto* a = plat::Find(name)->GetComponent<plat::Animator>();
+    a->SetBool("Saldir", true);
+    Frames(2, 0.1f);
+    ASSERT_EQ(StateOf(a), "Saldiri") << name;
+    a->object()->SetActive(false);
+    a->object()->SetActive(true);
+    EXPECT_EQ(StateOf(a), a->keepStateOnDisable ? "Saldiri" : "Dur") << name;
+    EXPECT_EQ(a->GetBool("Saldir"), a->keepStateOnDisable) << name;
+  }
 }
 
 TEST_F(AnimatorDataTest, CopiesShareTheGraphReadOnce) {

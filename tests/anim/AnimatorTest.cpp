@@ -4,6 +4,7 @@
 
 #include "anim/AnimTestSupport.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 
 using namespace animtest;
 using M = plat::AnimatorConditionMode;
@@ -318,9 +319,46 @@ TEST_F(AnimatorTest, RebindFromAnEventEndsThatFramesStepping) {
 
 // ---- the component ------------------------------------------------------------------------
 
-TEST_F(AnimatorTest, SwitchedOffItKeepsItsStateAndParametersAndDoesNotAdvance) {
+TEST_F(AnimatorTest, APooledObjectComesBackInItsEntryStateWithDefaultParameters) {
+  auto graph = Graph({Param("isDead", T::Bool), Param("ActionState", T::Int, 1), Param("Hiz", T::Float, 0.5f)},
+                     {Layer("Base", {State("Gezinme", 1, true), State("Olum", 2, false, {Event(1.5f, "Yokol")})},
+                            {Go("Any State", "Olum", {Cond("isDead", M::If)})}),
+                      Layer("Ust", {State("Bos", 1, true)}, {}, 0.f)});
+  auto* a = Hero(graph);
+  a->SetInteger("ActionState", 4);
+  a->SetFloat("Hiz", 3.f);
+  a->SetFloat("byCode", 2.f);  // a parameter the graph does not declare
+  a->SetLayerWeight(1, 1.f);
+  a->SetBool("isDead", true);
+  Frames(5, 0.1f);
+  ASSERT_EQ(StateOf(a), "Olum");
+
+  a->object()->SetActive(false);  // back to the pool mid-death
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  Frames(3, 0.1f);
+  a->object()->SetActive(true);
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  EXPECT_FLOAT_EQ(a->GetCurrentStateInfo(0).normalizedTime, 0.f);
+  EXPECT_FALSE(a->GetBool("isDead"));
+  EXPECT_EQ(a->GetInteger("ActionState"), 1);
+  EXPECT_FLOAT_EQ(a->GetFloat("Hiz"), 0.5f);
+  EXPECT_FLOAT_EQ(a->GetFloat("byCode"), 0.f);
+  EXPECT_FLOAT_EQ(a->GetLayerWeight(1), 0.f);
+  Frames(20, 0.1f);
+  EXPECT_EQ(StateOf(a), "Gezinme");
+  EXPECT_TRUE(EventSink::Hits().empty()) << "the death clip's event never comes";
+
+  // A value set while it waits in the pool is there when it comes back.
+  a->object()->SetActive(false);
+  a->SetInteger("ActionState", 7);
+  a->object()->SetActive(true);
+  EXPECT_EQ(a->GetInteger("ActionState"), 7);
+}
+
+TEST_F(AnimatorTest, KeepingItsStateWhenSwitchedOffItResumesWhereItStopped) {
   auto graph = Graph({Param("Tufek", T::Bool)}, {Layer("Base", {State("Idle", 1, true)})});
   auto* a = Hero(graph);
+  a->keepStateOnDisable = true;
   Frames(3, 0.1f);
   a->object()->SetActive(false);
   a->SetBool("Tufek", true);
@@ -334,6 +372,12 @@ TEST_F(AnimatorTest, SwitchedOffItKeepsItsStateAndParametersAndDoesNotAdvance) {
   a->SetEnabled(true);
   Frames(2, 0.1f);
   EXPECT_NEAR(a->GetCurrentStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+
+  a->keepStateOnDisable = false;  // the component alone switched off resets too
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_FALSE(a->GetBool("Tufek"));
+  EXPECT_FLOAT_EQ(a->GetCurrentStateInfo(0).normalizedTime, 0.f);
 }
 
 TEST_F(AnimatorTest, ACopyStartsFromTheInitialState) {
@@ -367,7 +411,7 @@ TEST_F(AnimatorTest, ParametersOutsideTheGraphAndWrongTypes) {
   EXPECT_TRUE(a->GetBool("t"));
 }
 
-TEST_F(AnimatorTest, EventWithoutReceiverIsSkipped) {
+TEST_F(AnimatorTest, AnEventWithoutReceiverIsReportedOnceAtStartAndSkipped) {
   auto graph = Graph({}, {Layer("Base", {State("Idle", 0.5f, true, {Event(0.1f, "Known")})})});
   plat::AnimationEvent stray;
   stray.time = 0.2f;
@@ -375,10 +419,28 @@ TEST_F(AnimatorTest, EventWithoutReceiverIsSkipped) {
   plat::AnimatorController g = *graph;
   g.layers[0].states[0].events.push_back(stray);
   std::string err;
-  auto* a = Hero(plat::AnimatorController::Compile(g, &err));
+  auto compiled = plat::AnimatorController::Compile(g, &err);
+  EXPECT_EQ(compiled->EventsWithoutReceiver(), (std::vector<std::string>{"NobodyListens"}));
+  std::vector<std::string> warnings;
+  plat::SetLogSink([](plat::LogLevel l, std::string_view m, void* u) {
+    if (l == plat::LogLevel::Warning) static_cast<std::vector<std::string>*>(u)->emplace_back(m);
+  }, &warnings);
+  auto* a = Hero(compiled);
+  EXPECT_EQ(compiled->EventsWithoutReceiver(a->object()), (std::vector<std::string>{"NobodyListens"}));
   Frames(12, 0.1f);  // over two loops
+  plat::SetLogSink(nullptr, nullptr);
   EXPECT_EQ(EventSink::Names(), (std::vector<std::string>{"Known", "Known", "Known"}));
   EXPECT_EQ(StateOf(a), "Idle");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"NobodyListens\" of graph \"test\" has no receiver on \"Hero\""), std::string::npos)
+      << warnings[0];
+
+  // A receiver registered after the graph was read is found all the same.
+  EventSink::Listen("NobodyListens");
+  EXPECT_TRUE(compiled->EventsWithoutReceiver(a->object()).empty());
+  EventSink::Hits().clear();
+  Frames(5, 0.1f);
+  EXPECT_EQ(EventSink::Names(), (std::vector<std::string>{"Known", "NobodyListens"}));
 }
 
 }  // namespace

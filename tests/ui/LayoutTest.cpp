@@ -202,6 +202,16 @@ TEST_F(GridTest, ChildrenTakeTheirCellsAtTheEndOfTheFrame) {
   cells[0]->object()->SetActive(false);
   Frames(1);
   ExpectNear(cells[1]->screenRect().min, {255, 345}, "moved up into the first cell");
+
+  // A cell moved by hand (a drag) goes back to its cell at the next layout.
+  cells[2]->transform().SetPosition({10, 10, 0});
+  Frames(1);
+  ExpectNear(cells[2]->screenRect().min, {365, 345}, "back in its cell");
+  // A taller grid keeps the same cells, measured from its upper edge, which moved up by 50.
+  grid->GetComponent<RectTransform>()->SetSizeDelta({300, 300});
+  Frames(1);
+  ExpectNear(cells[1]->screenRect().min, {255, 395}, "first cell of the taller grid");
+  ExpectNear(cells[4]->screenRect().min, {365, 335}, "second row of the taller grid");
 }
 
 struct GridCase {

@@ -16,6 +16,12 @@
 
 namespace ui_test {
 
+// What bound handlers were called, in order (each test clears it).
+inline std::vector<std::string>& Calls() {
+  static std::vector<std::string> c;
+  return c;
+}
+
 // Every pointer event it gets, as "<object>:<event>", in one shared log.
 class Recorder : public plat::Component,
                  public plat::IPointerDownHandler,

@@ -11,11 +11,6 @@ using namespace ui_test;
 using plat::Object;
 using plat::Scene;
 
-std::vector<std::string>& Calls() {
-  static std::vector<std::string> c;
-  return c;
-}
-
 // A menu controller whose handlers scene data binds to buttons.
 class Menu : public plat::Component {
   PLAT_COMPONENT(Menu)

@@ -13,9 +13,10 @@ DilDosyasi::DilDosyasi(const DilDosyasi& o)
     : plat::Component(o), ifadeler(std::make_shared<IfadeTablosu>(IfadeTablosu::kSatirSayisi, kSutunSayisi)) {}
 
 void DilDosyasi::Start() {
-  auto metin = plat::ReadAssetText(kVeriDosyasi);
+  std::string neden;
+  auto metin = plat::ReadAssetText(kVeriDosyasi, &neden);
   if (!metin) {
-    plat::LogError(std::string("phrase table: cannot read ") + kVeriDosyasi + "; every phrase reads empty");
+    plat::LogError("phrase table: " + neden + "; every phrase reads empty");
     return;
   }
   std::vector<std::string> hatalar;

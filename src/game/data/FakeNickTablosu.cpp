@@ -35,9 +35,10 @@ FakeNickTablosu FakeNickDosyasiniCoz(std::string_view metin, std::vector<std::st
 
 const FakeNickTablosu& FakeNickTablosunuAl() {
   static const FakeNickTablosu tablo = [] {
-    auto metin = plat::ReadAssetText(FakeNickTablosu::kVeriDosyasi);
+    std::string neden;
+    auto metin = plat::ReadAssetText(FakeNickTablosu::kVeriDosyasi, &neden);
     if (!metin) {
-      plat::LogError(std::string("nickname table: cannot read ") + FakeNickTablosu::kVeriDosyasi);
+      plat::LogError("nickname table: " + neden);
       return FakeNickDosyasiniCoz("", nullptr);
     }
     std::vector<std::string> hatalar;

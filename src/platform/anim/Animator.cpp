@@ -29,6 +29,7 @@ Animator::Animator(const Animator& o)
       controller(o.controller),
       speed(o.speed),
       cullingMode(o.cullingMode),
+      keepStateOnDisable(o.keepStateOnDisable),
       graph_(o.graph_),
       loadedName_(o.loadedName_),
       loadFailed_(o.loadFailed_),
@@ -39,6 +40,15 @@ Animator::Animator(const Animator& o)
 
 void Animator::Awake() { EnsureController(); }
 
+void Animator::Start() {
+  // Every component of the object has woken by now: an event nothing here receives is a data fault.
+  EnsureController();
+  if (!graph_) return;
+  for (const std::string& fn : graph_->EventsWithoutReceiver(object()))
+    if (FirstWarning(fn))
+      LogWarning("animation event \"" + fn + "\" of graph \"" + graph_->name + "\" has no receiver on \"" + name() + "\"");
+}
+
 void Animator::OnEnable() {
   if (Scene* s = scene()) s->Service<AnimScene>().Add(this);
 }
@@ -46,6 +56,10 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
   if (Scene* s = scene())
     if (auto* svc = s->FindService<AnimScene>()) svc->Remove(this);
+  if (!keepStateOnDisable) {
+    ResetState();
+    ++epoch_;
+  }
 }
 
 void Animator::EnsureController() const {
@@ -113,9 +127,36 @@ void Animator::ResetRuntime() const {
   }
 }
 
+void Animator::ResetState() const {
+  if (!graph_ || params_.size() < graph_->parameters.size() || layers_.size() != graph_->layers.size()) {
+    ResetRuntime();
+    return;
+  }
+  // Graph parameters first, in the graph's order; parameters the code added go back to zero.
+  const auto& gp = graph_->parameters;
+  for (std::size_t i = 0; i < params_.size(); ++i) {
+    Param& p = params_[i];
+    if (i < gp.size()) {
+      p.f = gp[i].defaultFloat;
+      p.i = gp[i].defaultInt;
+      p.b = gp[i].type == AnimatorParameterType::Bool && gp[i].defaultBool;
+    } else {
+      p.f = 0.f;
+      p.i = 0;
+      p.b = false;
+    }
+  }
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    LayerRun& run = layers_[i];
+    run = LayerRun{};
+    run.state = graph_->layers[i].defaultStateIndex;
+    run.weight = graph_->layers[i].defaultWeight;
+  }
+}
+
 void Animator::Rebind() {
   EnsureController();
-  ResetRuntime();
+  ResetState();
   ++epoch_;
 }
 
@@ -317,7 +358,8 @@ bool Animator::FireEvents(std::size_t layer, double from, double to, bool inclus
   if (!(hi > lo)) return true;
   const double L = st.length;
   auto fire = [&](const AnimationEvent& e) {
-    if (SendMessage(object(), e.function, e.arg) == 0 && FirstWarning(e.function))
+    const MessageReceivers& r = e.receivers ? *e.receivers : ComponentRegistry::Get().Receivers(e.function);
+    if (SendMessage(object(), r, e.arg) == 0 && FirstWarning(e.function))
       LogWarning("animation event \"" + e.function + "\" on \"" + name() + "\" has no receiver");
     return !Interrupted(epoch, wasRunning);
   };

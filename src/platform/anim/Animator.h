@@ -29,9 +29,12 @@ enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullComple
 // Updated once a frame after Update (before LateUpdate) by Time::deltaTime x speed. A frame is
 // stepped moment by moment, so every event whose time is crossed fires, in time order across
 // layers and loops, at any speed and frame length; nothing happens at speed 0.
-// Events call the named method on the object's components (SendMessage).
-// The animator keeps its parameters and states while switched off. Rebind returns states,
-// parameters and layer weights to the graph's initial values; `speed` stays.
+// Events call the named method on the object's components (SendMessage). An event that nothing on
+// the object receives is logged as a warning when the animator starts, and skipped when it fires.
+// Switching the animator or its object off returns it to its entry states, default parameters and
+// layer weights at once (a pooled object comes back fresh; values set while it is off are kept for
+// its return), unless `keepStateOnDisable` is set: then it keeps everything and resumes where it
+// stopped. Rebind does the same return on demand; `speed` stays either way.
 // Setting a parameter the graph does not declare adds it to this animator (with a warning once);
 // getting one reads the type's zero.
 class Animator : public Component {
@@ -43,11 +46,13 @@ class Animator : public Component {
   std::string controller;  // graph name: assets/animators/<controller>.json
   float speed = 1.f;       // below 0 counts as 0
   AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;  // everything animates headless
+  bool keepStateOnDisable = false;
 
   void Fields(FieldVisitor& f) override {
     f("controller", controller);
     f("speed", speed);
     f("cullingMode", cullingMode);
+    f("keepStateOnDisable", keepStateOnDisable);
   }
 
   // A graph built in code; replaces the named one and starts it from its initial state.
@@ -81,6 +86,7 @@ class Animator : public Component {
   static int StringToHash(std::string_view s) { return AnimatorStringToHash(s); }
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -103,6 +109,8 @@ class Animator : public Component {
 
   void EnsureController() const;
   void ResetRuntime() const;
+  // Back to the graph's initial values in place (no allocation).
+  void ResetState() const;
   int FindParam(std::string_view name) const;
   Param* ParamForSet(std::string_view name, AnimatorParameterType type);
   const Param* ParamForGet(std::string_view name, AnimatorParameterType type) const;

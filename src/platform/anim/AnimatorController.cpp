@@ -28,6 +28,18 @@ int AnimatorController::FindLayer(std::string_view n) const {
   return -1;
 }
 
+std::vector<std::string> AnimatorController::EventsWithoutReceiver(const Object* on) const {
+  std::vector<std::string> out;
+  for (auto& layer : layers)
+    for (auto& st : layer.states)
+      for (auto& e : st.events) {
+        const MessageReceivers* r = e.receivers ? e.receivers : &ComponentRegistry::Get().Receivers(e.function);
+        if (on ? r->AnyOn(on) : !r->empty()) continue;
+        if (std::find(out.begin(), out.end(), e.function) == out.end()) out.push_back(e.function);
+      }
+  return out;
+}
+
 namespace {
 
 bool Fail(std::string* error, std::string msg) {
@@ -91,6 +103,7 @@ bool CompileInPlace(AnimatorController& g, std::string* error) {
         if (e.function.empty()) return Fail(error, sw + ": an event names no function");
         if (!(e.time >= 0.f)) e.time = 0.f;
         if (e.time > s.length) e.time = s.length;
+        e.receivers = &ComponentRegistry::Get().Receivers(e.function);
       }
       std::stable_sort(s.events.begin(), s.events.end(),
                        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -68,6 +68,7 @@ struct AnimationEvent {
   float time = 0.f;  // seconds into the clip
   std::string function;
   MessageArg arg;
+  const MessageReceivers* receivers = nullptr;  // resolved by Compile
 };
 
 struct AnimatorState {
@@ -101,6 +102,11 @@ struct AnimatorController {
 
   int FindParameter(std::string_view n) const;
   int FindLayer(std::string_view n) const;
+
+  // The functions of the graph's events (each once, in graph order) that nothing would receive:
+  // with an object, no component on it registered the function; without one, no component type
+  // did. Animators log these as warnings when they start.
+  std::vector<std::string> EventsWithoutReceiver(const Object* on = nullptr) const;
 
   // Checks names, resolves indices and hashes, sorts events. Null with a reason on a bad graph.
   static std::shared_ptr<const AnimatorController> Compile(AnimatorController graph, std::string* error);

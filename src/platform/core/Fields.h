@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -55,10 +56,28 @@ class FieldVisitor {
   virtual void VisitObjects(const char* name, std::vector<Object*>& v) = 0;
   virtual void VisitComponent(const char* name, ComponentSlot slot) = 0;
   virtual void VisitComponents(const char* name, ComponentListSlot slot) = 0;
+  // An enum field as its number; `type` lets data readers take the enum's registered names.
+  virtual void VisitEnum(const char* name, int& v, const std::type_info& type) {
+    (void)type;
+    Visit(name, v);
+  }
 
   template <class T>
   void operator()(const char* name, T& v) {
-    if constexpr (std::is_pointer_v<T>) {
+    if constexpr (IsRef<T>::value) {
+      // A weak reference is visited as the pointer it holds, then holds what the visitor left.
+      using P = typename IsRef<T>::Target;
+      P* p = v.Get();
+      (*this)(name, p);
+      v.Reset(p);
+    } else if constexpr (IsVectorOfRefs<T>::value) {
+      using P = typename IsRef<typename T::value_type>::Target;
+      std::vector<P*> ps;
+      ps.reserve(v.size());
+      for (auto& r : v) ps.push_back(r.Get());
+      (*this)(name, ps);
+      v.assign(ps.begin(), ps.end());
+    } else if constexpr (std::is_pointer_v<T>) {
       using P = std::remove_pointer_t<T>;
       if constexpr (std::is_same_v<P, Object>) {
         VisitObject(name, v);
@@ -80,7 +99,7 @@ class FieldVisitor {
       }
     } else if constexpr (std::is_enum_v<T>) {
       int i = static_cast<int>(v);
-      Visit(name, i);
+      VisitEnum(name, i, typeid(T));
       v = static_cast<T>(i);
     } else {
       Visit(name, v);
@@ -109,6 +128,16 @@ class FieldVisitor {
  private:
   template <class P>
   static Component* FindFirst(Object* o);
+  template <class T>
+  struct IsRef : std::false_type {};
+  template <class P>
+  struct IsRef<Ref<P>> : std::true_type {
+    using Target = P;
+  };
+  template <class T>
+  struct IsVectorOfRefs : std::false_type {};
+  template <class P, class A>
+  struct IsVectorOfRefs<std::vector<Ref<P>, A>> : std::true_type {};
   template <class T>
   struct IsVectorOfPointers : std::false_type {};
   template <class P, class A>

@@ -1,8 +1,10 @@
 #include "platform/data/Assets.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace plat {
 namespace {
@@ -31,14 +33,24 @@ std::optional<std::filesystem::path> Resolve(std::string_view rel) {
 std::filesystem::path AssetsDir() { return Dir(); }
 void SetAssetsDir(std::filesystem::path dir) { Dir() = std::move(dir); }
 
-std::optional<std::string> ReadAssetText(std::string_view relativePath) {
+std::optional<std::string> ReadAssetText(std::string_view relativePath, std::string* whyNot) {
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (whyNot) *whyNot = "cannot read " + std::string(relativePath) + ": " + why;
+    return std::nullopt;
+  };
   auto p = Resolve(relativePath);
-  if (!p) return std::nullopt;
+  if (!p) return fail("the path leaves the assets folder");
+  std::error_code ec;
+  const auto st = std::filesystem::status(*p, ec);
+  if (st.type() == std::filesystem::file_type::not_found) return fail("no such file in " + Dir().string());
+  if (st.type() == std::filesystem::file_type::directory) return fail("it is a folder, not a file");
+  if (ec) return fail(ec.message());
+  if (st.type() != std::filesystem::file_type::regular) return fail("not a regular file");
   std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  if (!in) return fail(std::strerror(errno));
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return fail("read error");
+  return text;
 }
 
 bool AssetExists(std::string_view relativePath) {

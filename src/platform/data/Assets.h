@@ -12,7 +12,8 @@ std::filesystem::path AssetsDir();
 void SetAssetsDir(std::filesystem::path dir);
 // The whole file, or nothing when it is missing or unreadable. Paths are relative to AssetsDir
 // and may not leave it.
-std::optional<std::string> ReadAssetText(std::string_view relativePath);
+// With `whyNot`, a failure says which file and why ("is a folder", "does not exist", ...).
+std::optional<std::string> ReadAssetText(std::string_view relativePath, std::string* whyNot = nullptr);
 bool AssetExists(std::string_view relativePath);
 
 }  // namespace plat

@@ -14,8 +14,13 @@
 #include "platform/nav/NavModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UIModule.h"
 
 namespace plat {
@@ -45,6 +50,57 @@ glm::vec3 WorldToScreen(const Object* cameraObject, const glm::vec3& world) {
   return cam->WorldToScreenPoint(world, UI::screenSize());
 }
 
+// Scene data may name the values of the engine's enum fields.
+void RegisterEnumNames(ComponentRegistry& reg) {
+  reg.RegisterEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                {"WorldSpace", RenderMode::WorldSpace}});
+  reg.RegisterEnum<CanvasScaleMode>({{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                                     {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+  reg.RegisterEnum<ImageType>({{"Simple", ImageType::Simple},
+                               {"Sliced", ImageType::Sliced},
+                               {"Tiled", ImageType::Tiled},
+                               {"Filled", ImageType::Filled}});
+  reg.RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                                {"Vertical", FillMethod::Vertical},
+                                {"Radial90", FillMethod::Radial90},
+                                {"Radial180", FillMethod::Radial180},
+                                {"Radial360", FillMethod::Radial360}});
+  reg.RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                {"UpperCenter", TextAnchor::UpperCenter},
+                                {"UpperRight", TextAnchor::UpperRight},
+                                {"MiddleLeft", TextAnchor::MiddleLeft},
+                                {"MiddleCenter", TextAnchor::MiddleCenter},
+                                {"MiddleRight", TextAnchor::MiddleRight},
+                                {"LowerLeft", TextAnchor::LowerLeft},
+                                {"LowerCenter", TextAnchor::LowerCenter},
+                                {"LowerRight", TextAnchor::LowerRight}});
+  reg.RegisterEnum<GridCorner>({{"UpperLeft", GridCorner::UpperLeft},
+                                {"UpperRight", GridCorner::UpperRight},
+                                {"LowerLeft", GridCorner::LowerLeft},
+                                {"LowerRight", GridCorner::LowerRight}});
+  reg.RegisterEnum<GridAxis>({{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
+  reg.RegisterEnum<GridConstraint>({{"Flexible", GridConstraint::Flexible},
+                                    {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                    {"FixedRowCount", GridConstraint::FixedRowCount}});
+  reg.RegisterEnum<SliderDirection>({{"LeftToRight", SliderDirection::LeftToRight},
+                                     {"RightToLeft", SliderDirection::RightToLeft},
+                                     {"BottomToTop", SliderDirection::BottomToTop},
+                                     {"TopToBottom", SliderDirection::TopToBottom}});
+  reg.RegisterEnum<JoystickType>({{"Fixed", JoystickType::Fixed},
+                                  {"Floating", JoystickType::Floating},
+                                  {"Dynamic", JoystickType::Dynamic}});
+  reg.RegisterEnum<AxisOptions>({{"Both", AxisOptions::Both},
+                                 {"Horizontal", AxisOptions::Horizontal},
+                                 {"Vertical", AxisOptions::Vertical}});
+  reg.RegisterEnum<LightType>({{"Directional", LightType::Directional},
+                               {"Point", LightType::Point},
+                               {"Spot", LightType::Spot}});
+  reg.RegisterEnum<AnimatorCullingMode>({{"AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate},
+                                         {"CullUpdateTransforms", AnimatorCullingMode::CullUpdateTransforms},
+                                         {"CullCompletely", AnimatorCullingMode::CullCompletely}});
+}
+
 }  // namespace
 
 void InstallEngineModules() {
@@ -65,6 +121,7 @@ void InstallEngineModules() {
   RegisterRenderComponents(reg); engine.AddSystem(MakeRenderSystem());
   RegisterAudioComponents(reg); engine.AddSystem(MakeAudioSystem());
   RegisterDeviceComponents(reg);
+  RegisterEnumNames(reg);
   LocomotionDriver::SetRouter(RouteLocomotion);
   UI::SetWorldToScreen(WorldToScreen);
 }

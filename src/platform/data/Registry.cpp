@@ -37,35 +37,78 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
 }
 
 void ComponentRegistry::RegisterMethod(std::string typeName, std::string methodName, Method m) {
-  for (auto& e : methods_)
-    if (e.type == typeName && e.method == methodName) {
+  MessageReceivers& r = ReceiversEntry(methodName);
+  for (auto& e : r.byType)
+    if (e.type == typeName) {
       e.fn = std::move(m);
       return;
     }
-  methods_.push_back(Entry{std::move(typeName), std::move(methodName), std::move(m)});
+  r.byType.push_back(MessageReceivers::Entry{std::move(typeName), std::move(m)});
+}
+
+const MessageReceivers& ComponentRegistry::Receivers(std::string_view methodName) { return ReceiversEntry(methodName); }
+
+MessageReceivers& ComponentRegistry::ReceiversEntry(std::string_view methodName) {
+  auto it = methods_.find(methodName);
+  if (it == methods_.end()) {
+    auto r = std::make_unique<MessageReceivers>();
+    r->method = std::string(methodName);
+    it = methods_.emplace(r->method, std::move(r)).first;
+  }
+  return *it->second;
+}
+
+const MessageReceivers* ComponentRegistry::FindReceivers(std::string_view methodName) const {
+  auto it = methods_.find(methodName);
+  return it == methods_.end() || it->second->empty() ? nullptr : it->second.get();
 }
 
 const ComponentRegistry::Method* ComponentRegistry::FindMethod(std::string_view typeName,
                                                                std::string_view methodName) const {
-  for (auto& e : methods_)
-    if (e.type == typeName && e.method == methodName) return &e.fn;
+  const MessageReceivers* r = FindReceivers(methodName);
+  return r ? r->For(typeName) : nullptr;
+}
+
+void ComponentRegistry::RegisterEnum(std::type_index type, EnumNames names) {
+  for (auto& [t, n] : enums_)
+    if (t == type) {
+      n = std::move(names);
+      return;
+    }
+  enums_.emplace_back(type, std::move(names));
+}
+
+const ComponentRegistry::EnumNames* ComponentRegistry::FindEnum(std::type_index type) const {
+  for (auto& [t, n] : enums_)
+    if (t == type) return &n;
   return nullptr;
 }
 
-int SendMessage(Object* o, std::string_view method, const MessageArg& arg) {
-  if (!o) return 0;
+bool MessageReceivers::AnyOn(const Object* o) const {
+  if (!o || byType.empty()) return false;
+  for (auto& c : o->components())
+    if (For(c->TypeName())) return true;
+  return false;
+}
+
+int SendMessage(Object* o, const MessageReceivers& receivers, const MessageArg& arg) {
+  if (!o || receivers.empty()) return 0;
   int n = 0;
-  auto& reg = ComponentRegistry::Get();
   // Index loop: a handler may add components.
   for (std::size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
     if (!c->enabled()) continue;
-    if (auto* fn = reg.FindMethod(c->TypeName(), method)) {
+    if (auto* fn = receivers.For(c->TypeName())) {
       (*fn)(*c, arg);
       ++n;
     }
   }
   return n;
+}
+
+int SendMessage(Object* o, std::string_view method, const MessageArg& arg) {
+  const MessageReceivers* r = ComponentRegistry::Get().FindReceivers(method);
+  return r ? SendMessage(o, *r, arg) : 0;
 }
 
 }  // namespace plat

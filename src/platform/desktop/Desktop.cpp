@@ -387,7 +387,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
   if (!engine.LoadSceneNow(scene, &err)) {
     std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", scene.c_str(), err.c_str());
     engine.Shutdown();
-    return 1;
+    return 2;  // bad data, as for bad options
   }
 
   const double gameStart = Time::time, realStart = Time::realtimeSinceStartup;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -43,14 +44,14 @@ void Canvas::OnDisable() {
 
 bool Canvas::isRootCanvas() const {
   for (Object* p = object() ? object()->parent() : nullptr; p; p = p->parent())
-    if (p->GetComponent<Canvas>()) return false;
+    if (FindComponent<Canvas>(p)) return false;
   return true;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* found = this;
   for (Object* p = object() ? object()->parent() : nullptr; p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>()) found = c;
+    if (auto* c = FindComponent<Canvas>(p)) found = c;
   return found;
 }
 
@@ -59,7 +60,7 @@ bool Canvas::isScreenSpace() { return rootCanvas()->renderMode != RenderMode::Wo
 float Canvas::EffectiveScaleFactor() const {
   const Canvas* root = this;
   for (Object* p = object() ? object()->parent() : nullptr; p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>()) root = c;
+    if (auto* c = FindComponent<Canvas>(p)) root = c;
   if (root->renderMode == RenderMode::WorldSpace) return 1.f;
   if (root->scaleMode == CanvasScaleMode::ConstantPixelSize) return root->scaleFactor > 0.f ? root->scaleFactor : 1.f;
   const glm::vec2 screen = UI::screenSize();
@@ -79,7 +80,7 @@ GroupEffect ApplyGroups(const Object* o, GroupEffect above) {
   GroupEffect e = above;
   bool reset = false;
   for (auto& c : o->components()) {
-    auto* g = dynamic_cast<CanvasGroup*>(c.get());
+    auto* g = ComponentCast<CanvasGroup>(c.get());
     if (!g || !g->enabled()) continue;
     if (g->ignoreParentGroups && !reset) {
       e = GroupEffect{};
@@ -97,7 +98,7 @@ GroupEffect GroupEffectAt(const Object* o) {
   for (const Object* x = o; x; x = x->parent()) {
     bool stop = false;
     for (auto& c : x->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      auto* g = ComponentCast<CanvasGroup>(c.get());
       if (!g || !g->enabled()) continue;
       e.alpha *= g->alpha;
       e.interactable = e.interactable && g->interactable;

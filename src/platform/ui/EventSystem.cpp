@@ -1,9 +1,12 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
@@ -16,11 +19,21 @@ namespace {
 
 bool Live(const Object* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
 
+// The component as a handler of I, or null: not one, or an event trigger that binds nothing for I.
+template <class I>
+I* HandlerOf(Component* c) {
+  auto* h = ComponentCast<I>(c);
+  if (!h) return nullptr;
+  if constexpr (std::is_base_of_v<I, EventTrigger>)
+    if (auto* t = ComponentCast<EventTrigger>(c); t && !t->Takes<I>()) return nullptr;
+  return h;
+}
+
 template <class I>
 bool HasHandler(const Object* o) {
   if (!Live(o)) return false;
   for (auto& c : o->components())
-    if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (HandlerOf<I>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -31,7 +44,7 @@ void Execute(Object* o, F&& call) {
   if (!o) return;
   for (std::size_t i = 0; i < o->components().size(); ++i) {
     Component* c = o->components()[i].get();
-    auto* h = dynamic_cast<I*>(c);
+    auto* h = HandlerOf<I>(c);
     if (h && Live(o) && c->isActiveAndEnabled()) call(*h);
   }
 }
@@ -58,13 +71,13 @@ Object* FindDragSource(Object* start) {
 
 // A nested canvas that is drawn on its own, or switched off, is not part of its parent's tree.
 bool SeparateFromParentTree(const Object* o) {
-  auto* c = o->GetComponent<Canvas>();
+  auto* c = FindComponent<Canvas>(o);
   return c && (!c->enabled() || c->overrideSorting);
 }
 
 const Selectable* TintSource(const Graphic* g) {
   for (auto& c : g->object()->components())
-    if (auto* s = dynamic_cast<const Selectable*>(c.get()); s && s->targetGraphic == g && s->enabled()) return s;
+    if (auto* s = ComponentCast<Selectable>(c.get()); s && s->targetGraphic == g && s->enabled()) return s;
   return nullptr;
 }
 
@@ -141,21 +154,77 @@ void EventSystem::SortCanvases() {
   }
 }
 
-Object* EventSystem::RaycastTree(Object* o, glm::vec2 screen, bool blocks, const Canvas* sortingRoot) {
+EventSystem::LaidOut EventSystem::LayOutRoot(Object* o) {
+  LaidOut r;
+  r.rt = FindComponent<RectTransform>(o);
+  if (!r.rt) return r;
+  r.rt->Sync();
+  r.size = r.rt->size();
+  r.pivot = r.rt->EffectivePivot();
+  return r;
+}
+
+EventSystem::LaidOut EventSystem::LayOutChild(Object* ch, const LaidOut& parent) {
+  LaidOut r;
+  r.rt = FindComponent<RectTransform>(ch);
+  if (!r.rt) return r;
+  if (!parent.rt) {  // a free rectangle
+    r.size = r.rt->size();
+    r.pivot = r.rt->EffectivePivot();
+    return r;
+  }
+  r.rt->SyncInParent(parent.size, parent.pivot);
+  r.size = parent.size * (r.rt->anchorMax() - r.rt->anchorMin()) + r.rt->sizeDelta();
+  r.pivot = r.rt->pivot();
+  return r;
+}
+
+bool EventSystem::Corners(const LaidOut& r, const TreePass& pass, glm::vec3 world[4], glm::vec2 screen[4]) {
+  const glm::vec2 lo = -r.pivot * r.size, hi = lo + r.size;
+  const glm::vec2 local[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+  const glm::mat4 m = r.rt->transform().localToWorldMatrix();
+  for (int k = 0; k < 4; ++k) world[k] = glm::vec3(m * glm::vec4(local[k], 0.f, 1.f));
+  if (!pass.worldSpace) {
+    for (int k = 0; k < 4; ++k) screen[k] = {world[k].x, world[k].y};
+    return true;
+  }
+  if (!UI::hasWorldToScreen()) return false;
+  for (int k = 0; k < 4; ++k) {
+    const glm::vec3 sp = UI::WorldToScreen(pass.camera, world[k]);
+    if (sp.z < 0.f) return false;
+    screen[k] = {sp.x, sp.y};
+  }
+  return true;
+}
+
+EventSystem::TreePass EventSystem::PassFor(Canvas* c) {
+  Canvas* root = c->rootCanvas();
+  return TreePass{c, root->renderMode == RenderMode::WorldSpace, root->worldCamera};
+}
+
+Object* EventSystem::RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass) {
   if (!Live(o)) return nullptr;
-  if (o != sortingRoot->object() && SeparateFromParentTree(o)) return nullptr;
+  if (o != pass.sortingRoot->object() && SeparateFromParentTree(o)) return nullptr;
   blocks = ApplyGroups(o, GroupEffect{1.f, true, blocks}).blocksRaycasts;
   // Topmost first: later siblings over earlier ones, children over their parent.
   for (std::size_t i = o->childCount(); i-- > 0;) {
     if (i >= o->childCount()) continue;
-    if (Object* hit = RaycastTree(o->child(i), screen, blocks, sortingRoot)) return hit;
+    Object* ch = o->child(i);
+    if (!Live(ch)) continue;
+    if (Object* hit = RaycastTree(ch, LayOutChild(ch, self), screen, blocks, pass)) return hit;
   }
-  if (!blocks) return nullptr;
+  if (!blocks || !self.rt) return nullptr;
+  bool measured = false, onScreen = false;
+  glm::vec2 sc[4];
   for (auto& c : o->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = ComponentCast<Graphic>(c.get());
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-    RectTransform* rt = g->rectTransform();
-    if (rt && rt->ContainsScreenPoint(screen)) return o;
+    if (!measured) {
+      glm::vec3 w[4];
+      onScreen = Corners(self, pass, w, sc);
+      measured = true;
+    }
+    if (onScreen && QuadContainsPoint(sc, screen)) return o;
   }
   return nullptr;
 }
@@ -167,7 +236,7 @@ Object* EventSystem::Raycast(glm::vec2 screen) {
     if (!c->isScreenSpace() && !UI::hasWorldToScreen()) continue;
     Object* root = c->object();
     const bool blocks = root->parent() ? GroupEffectAt(root->parent()).blocksRaycasts : true;
-    if (Object* hit = RaycastTree(root, screen, blocks, c)) return hit;
+    if (Object* hit = RaycastTree(root, LayOutRoot(root), screen, blocks, PassFor(c))) return hit;
   }
   return nullptr;
 }
@@ -288,11 +357,31 @@ void EventSystem::ReleaseAll() {
     if (Pointer* p = FindPointer(id)) PointerUp(p->position, id);
 }
 
+bool EventSystem::SendPointerUp(Object* o) {
+  if (!Live(o)) return false;
+  PointerEventData d;
+  d.eventSystem = this;
+  for (auto& p : pointers_) {
+    const bool pressing = p.press.Get() == o, dragging = p.drag.Get() == o;
+    if (!pressing && !dragging) continue;
+    d = MakeData(p, glm::vec2(0.f), nullptr);
+    // The pointer lets go of the object: no second up, click, drop or end of drag for this press.
+    if (pressing) p.press = nullptr;
+    if (dragging) p.drag = nullptr;
+    if (p.clickTarget.Get() == o) p.clickTarget = nullptr;
+    p.eligibleForClick = false;
+  }
+  d.pointerPress = o;
+  if (!HasHandler<IPointerUpHandler>(o)) return false;
+  Execute<IPointerUpHandler>(o, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+  return true;
+}
+
 // ---- by name -------------------------------------------------------------------------------
 
 std::optional<glm::vec2> EventSystem::ScreenCenterOf(Object* o) {
   if (!Live(o)) return std::nullopt;
-  auto* rt = o->GetComponent<RectTransform>();
+  auto* rt = FindComponent<RectTransform>(o);
   glm::vec2 c[4];
   if (!rt || !rt->GetScreenCorners(c)) return std::nullopt;
   return (c[0] + c[1] + c[2] + c[3]) * 0.25f;
@@ -347,14 +436,12 @@ void EventSystem::Submit() {
 
 // ---- layout and drawing --------------------------------------------------------------------
 
-void EventSystem::SyncTree(Object* o, glm::vec2 size, glm::vec2 pivot) {
+void EventSystem::SyncTree(Object* o, const LaidOut& self) {
   for (std::size_t i = 0; i < o->childCount(); ++i) {
     Object* ch = o->child(i);
     if (!Live(ch)) continue;
-    auto* rt = ch->GetComponent<RectTransform>();
-    if (!rt) continue;  // its children are free rectangles
-    rt->SyncInParent(size, pivot);
-    SyncTree(ch, size * (rt->anchorMax() - rt->anchorMin()) + rt->sizeDelta(), rt->pivot());
+    const LaidOut r = LayOutChild(ch, self);
+    if (r.rt) SyncTree(ch, r);  // below an object without a rectangle, rectangles are free
   }
 }
 
@@ -363,10 +450,10 @@ void EventSystem::SyncRects() {
   for (std::size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i].Get();
     if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-    auto* rt = c->GetComponent<RectTransform>();
+    auto* rt = FindComponent<RectTransform>(c->object());
     if (!rt) continue;
     rt->SyncAsRoot();
-    SyncTree(c->object(), rt->size(), rt->role() == RectTransform::Role::ScreenRoot ? glm::vec2(0.5f) : rt->pivot());
+    SyncTree(c->object(), LaidOut{rt, rt->size(), rt->EffectivePivot()});
   }
 }
 
@@ -385,29 +472,40 @@ void EventSystem::PollJoysticks() {
     if (Joystick* j = joysticks_[i].Get(); j && j->isActiveAndEnabled()) j->SetExternalInput(v);
 }
 
-void EventSystem::DrawTree(Object* o, float alpha, const Canvas* sortingRoot, bool worldSpace,
+void EventSystem::DrawTree(Object* o, const LaidOut& self, float alpha, const TreePass& pass,
                            std::vector<UIDrawItem>& out) {
   if (!Live(o)) return;
-  if (o != sortingRoot->object() && SeparateFromParentTree(o)) return;
+  if (o != pass.sortingRoot->object() && SeparateFromParentTree(o)) return;
   alpha = ApplyGroups(o, GroupEffect{alpha, true, true}).alpha;
-  for (auto& c : o->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->isActiveAndEnabled()) continue;
-    RectTransform* rt = g->rectTransform();
-    if (!rt) continue;
-    UIDrawItem item;
-    item.graphic = g;
-    item.canvas = sortingRoot;
-    item.worldSpace = worldSpace;
-    rt->GetWorldCorners(item.world);
-    item.onScreen = rt->GetScreenCorners(item.screen);
-    glm::vec4 col = g->color;
-    if (const Selectable* s = TintSource(g)) col *= s->CurrentTint();
-    col.a *= alpha * g->rendererAlpha;
-    item.color = col;
-    out.push_back(item);
+  if (self.rt) {
+    bool measured = false, onScreen = false;
+    glm::vec3 world[4];
+    glm::vec2 screen[4];
+    for (auto& c : o->components()) {
+      auto* g = ComponentCast<Graphic>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
+      if (!measured) {
+        onScreen = Corners(self, pass, world, screen);
+        measured = true;
+      }
+      UIDrawItem item;
+      item.graphic = g;
+      item.canvas = pass.sortingRoot;
+      item.worldSpace = pass.worldSpace;
+      std::copy(world, world + 4, item.world);
+      std::copy(screen, screen + 4, item.screen);
+      item.onScreen = onScreen;
+      glm::vec4 col = g->color;
+      if (const Selectable* s = TintSource(g)) col *= s->CurrentTint();
+      col.a *= alpha * g->rendererAlpha;
+      item.color = col;
+      out.push_back(item);
+    }
   }
-  for (std::size_t i = 0; i < o->childCount(); ++i) DrawTree(o->child(i), alpha, sortingRoot, worldSpace, out);
+  for (std::size_t i = 0; i < o->childCount(); ++i) {
+    Object* ch = o->child(i);
+    if (Live(ch)) DrawTree(ch, LayOutChild(ch, self), alpha, pass, out);
+  }
 }
 
 void EventSystem::CollectDrawList(std::vector<UIDrawItem>& out) {
@@ -416,7 +514,7 @@ void EventSystem::CollectDrawList(std::vector<UIDrawItem>& out) {
   for (Canvas* c : sorted_) {
     Object* root = c->object();
     const float alpha = root->parent() ? GroupEffectAt(root->parent()).alpha : 1.f;
-    DrawTree(root, alpha, c, !c->isScreenSpace(), out);
+    DrawTree(root, LayOutRoot(root), alpha, PassFor(c), out);
   }
 }
 

@@ -17,6 +17,7 @@ namespace plat {
 
 class Canvas;
 class Graphic;
+class RectTransform;
 class GridLayoutGroup;
 class InputField;
 class Joystick;
@@ -58,6 +59,12 @@ class EventSystem : public SceneService {
   void PointerUp(glm::vec2 screen, int pointerId = 0);
   // Lets go of every pressed pointer where it is (focus lost, a modal opening).
   void ReleaseAll();
+  // Sends one object a pointer-up from code (a held button released when a window opens over
+  // it): its up handlers run once, whether or not a pointer holds it. A pointer still held on it
+  // lets go of it: that press delivers no further up, click, drag, drop or end of drag, and the
+  // object can be pressed afresh after the finger lifts. False when the object is inactive or has
+  // no enabled up handler.
+  bool SendPointerUp(Object* o);
   bool IsPointerDown(int pointerId = 0) const;
   // The topmost object whose graphic takes the pointer at a screen point, or null.
   Object* Raycast(glm::vec2 screen);
@@ -111,9 +118,25 @@ class EventSystem : public SceneService {
   Pointer* FindPointer(int id);
   PointerEventData MakeData(const Pointer& p, glm::vec2 delta, Object* under);
   void SortCanvases();
-  Object* RaycastTree(Object* o, glm::vec2 screen, bool blocks, const Canvas* sortingRoot);
-  void DrawTree(Object* o, float alpha, const Canvas* sortingRoot, bool worldSpace, std::vector<UIDrawItem>& out);
-  void SyncTree(Object* o, glm::vec2 size, glm::vec2 pivot);
+  // Hit testing, drawing and the end-of-frame sync walk the tree top down, each rectangle laid
+  // out from its parent's as they go, instead of asking every rectangle for its parents' sizes.
+  struct LaidOut {
+    RectTransform* rt = nullptr;  // null: the object has no rectangle
+    glm::vec2 size{0.f};
+    glm::vec2 pivot{0.5f};
+  };
+  struct TreePass {
+    const Canvas* sortingRoot = nullptr;
+    bool worldSpace = false;
+    const Object* camera = nullptr;  // world space: the camera it is seen through
+  };
+  static LaidOut LayOutRoot(Object* o);
+  static LaidOut LayOutChild(Object* ch, const LaidOut& parent);
+  static bool Corners(const LaidOut& r, const TreePass& pass, glm::vec3 world[4], glm::vec2 screen[4]);
+  static TreePass PassFor(Canvas* c);
+  Object* RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass);
+  void DrawTree(Object* o, const LaidOut& self, float alpha, const TreePass& pass, std::vector<UIDrawItem>& out);
+  void SyncTree(Object* o, const LaidOut& self);
 
   Scene& scene_;
   std::vector<Ref<Canvas>> canvases_;  // enable order

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
@@ -7,7 +8,7 @@ namespace plat {
 
 void Graphic::Awake() { EnsureRectTransform(object()); }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return FindComponent<RectTransform>(object()); }
 
 Sprite Image::sprite() const {
   auto& reg = SpriteRegistry::Get();

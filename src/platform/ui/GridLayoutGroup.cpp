@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -22,13 +23,13 @@ void GridLayoutGroup::OnDisable() {
 }
 
 void GridLayoutGroup::LayoutNow() {
-  RectTransform* self = GetComponent<RectTransform>();
+  RectTransform* self = FindComponent<RectTransform>(object());
   if (!self) return;
   Object* o = object();
   // Cells go to the active children that have rectangles, in sibling order.
   int n = 0;
   for (auto* ch : o->children())
-    if (ch->activeInHierarchy() && !ch->destroyed() && ch->GetComponent<RectTransform>()) ++n;
+    if (ch->activeInHierarchy() && !ch->destroyed() && FindComponent<RectTransform>(ch)) ++n;
   if (n == 0) return;
 
   const glm::vec2 size = self->size();
@@ -71,7 +72,7 @@ void GridLayoutGroup::LayoutNow() {
   int i = 0;
   for (std::size_t k = 0; k < o->childCount(); ++k) {
     Object* ch = o->child(k);
-    RectTransform* rt = ch->activeInHierarchy() && !ch->destroyed() ? ch->GetComponent<RectTransform>() : nullptr;
+    RectTransform* rt = ch->activeInHierarchy() && !ch->destroyed() ? FindComponent<RectTransform>(ch) : nullptr;
     if (!rt) continue;
     int px = horizontal ? i % perMain : i / perMain;
     int py = horizontal ? i / perMain : i % perMain;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
 
@@ -14,17 +15,17 @@ float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 RectTransform* EnsureRectTransform(Object* o) {
   if (!o) return nullptr;
-  if (auto* r = o->GetComponent<RectTransform>()) return r;
+  if (auto* r = FindComponent<RectTransform>(o)) return r;
   return o->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
   Object* p = object() ? object()->parent() : nullptr;
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  return FindComponent<RectTransform>(p);
 }
 
 RectTransform::Role RectTransform::role() const {
-  if (auto* c = GetComponent<Canvas>(); c && c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
+  if (auto* c = FindComponent<Canvas>(object()); c && c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
     return Role::ScreenRoot;
   return parentRect() ? Role::Child : Role::Free;
 }
@@ -32,14 +33,14 @@ RectTransform::Role RectTransform::role() const {
 Canvas* RectTransform::rootCanvas() const {
   Canvas* found = nullptr;
   for (Object* o = object(); o; o = o->parent())
-    if (auto* c = o->GetComponent<Canvas>()) found = c;
+    if (auto* c = FindComponent<Canvas>(o)) found = c;
   return found;
 }
 
 glm::vec2 RectTransform::size() const {
   switch (role()) {
     case Role::ScreenRoot:
-      return GetComponent<Canvas>()->ScreenCanvasSize();
+      return FindComponent<Canvas>(object())->ScreenCanvasSize();
     case Role::Free:
       return sizeDelta_;
     case Role::Child:
@@ -74,7 +75,7 @@ void RectTransform::SyncInParent(glm::vec2 parentSize, glm::vec2 parentPivot) {
 void RectTransform::SyncAsRoot() {
   Transform& t = transform();
   if (role() == Role::ScreenRoot) {
-    Canvas* c = GetComponent<Canvas>();
+    Canvas* c = FindComponent<Canvas>(object());
     const float s = c->EffectiveScaleFactor();
     const glm::vec2 screen = UI::screenSize();
     const glm::vec3 centre(screen * 0.5f, 0.f);
@@ -195,6 +196,14 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition) {
+  // Layout groups place the same cells frame after frame: with the same values and no outside
+  // move of the Transform there is nothing to do (a change of the parent's size reaches the
+  // Transform in the end-of-frame pass, as for any rectangle).
+  if (hasWritten_ && anchorMin == anchorMin_ && anchorMax == anchorMax_ && sizeDelta == sizeDelta_ &&
+      anchoredPosition == anchoredPosition_) {
+    const glm::vec3& lp = transform().localPosition();
+    if (lp.x == written_.x && lp.y == written_.y) return;
+  }
   Sync();
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
@@ -244,7 +253,10 @@ Rect RectTransform::screenRect() {
 
 bool RectTransform::ContainsScreenPoint(glm::vec2 p) {
   glm::vec2 c[4];
-  if (!GetScreenCorners(c)) return false;
+  return GetScreenCorners(c) && QuadContainsPoint(c, p);
+}
+
+bool QuadContainsPoint(const glm::vec2 c[4], glm::vec2 p) {
   if (std::fabs(Cross(c[2] - c[0], c[3] - c[1])) <= 1e-12f) return false;  // no area
   bool anyNeg = false, anyPos = false;
   for (int i = 0; i < 4; ++i) {

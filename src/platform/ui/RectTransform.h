@@ -116,6 +116,10 @@ class RectTransform : public Component {
   bool hasWritten_ = false;
 };
 
+// Whether a point lies on a quadrilateral given by its corners in order (its edges included);
+// false for one without area.
+bool QuadContainsPoint(const glm::vec2 corners[4], glm::vec2 p);
+
 // The RectTransform of an object, added when it has none.
 RectTransform* EnsureRectTransform(Object* o);
 

@@ -12,7 +12,9 @@ namespace plat {
 
 // ---- Selectable ----------------------------------------------------------------------------
 
-void Selectable::Awake() { EnsureRectTransform(object()); }
+void Selectable::Awake() {
+  EnsureRectTransform(object());
+}
 
 bool Selectable::IsInteractable() const { return interactable && GroupEffectAt(object()).interactable; }
 

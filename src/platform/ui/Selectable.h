@@ -60,6 +60,8 @@ class Button : public Selectable, public IPointerClickHandler {
   }
 
   void OnPointerClick(PointerEventData& e) override;
+
+ protected:
 };
 
 class Toggle;

@@ -99,39 +99,80 @@ bool UIEventBase::AddCall(Object* target, std::string call) {
   return true;
 }
 
+std::shared_ptr<const UIEventBase::ResolvedList> UIEventBase::Resolve() const {
+  const std::size_t n = calls.size();
+  bool same = resolved_ && resolved_->size() == n;
+  for (std::size_t i = 0; same && i < n; ++i) {
+    const Resolved& r = (*resolved_)[i];
+    same = r.text == calls[i] && r.target == (i < targets.size() ? targets[i] : nullptr);
+  }
+  if (same) return resolved_;
+  auto list = std::make_shared<ResolvedList>(n);
+  for (std::size_t i = 0; i < n; ++i) (*list)[i] = ResolveOne(i < targets.size() ? targets[i] : nullptr, calls[i]);
+  resolved_ = std::move(list);
+  return resolved_;
+}
+
+std::string UIEventBase::Problem(const Resolved& r) {
+  if (!r.parsed) return "cannot read the call \"" + r.text + "\"";
+  if (!r.target) return "the call \"" + r.text + "\" has no target";
+  if (r.setActive) return {};
+  if (r.call.type.empty()) {
+    if (!r.receivers->AnyOn(r.target)) return "nothing on \"" + r.target->name() + "\" handles " + r.call.method;
+    return {};
+  }
+  if (!r.target->FindComponentByType(r.call.type) || !r.receivers->For(r.call.type))
+    return "\"" + r.target->name() + "\" has no " + r.call.type + "." + r.call.method;
+  return {};
+}
+
+std::vector<std::string> UIEventBase::Problems() const {
+  std::vector<std::string> out;
+  const auto list = Resolve();
+  for (const Resolved& r : *list)
+    if (std::string p = Problem(r); !p.empty()) out.push_back(std::move(p));
+  return out;
+}
+
+UIEventBase::Resolved UIEventBase::ResolveOne(Object* target, const std::string& text) {
+  Resolved r;
+  r.text = text;
+  r.target = target;
+  r.parsed = ParseCall(r.text, r.call);
+  if (r.parsed) {
+    r.setActive = r.call.type == "GameObject" && r.call.method == "SetActive";
+    if (!r.setActive) r.receivers = &ComponentRegistry::Get().Receivers(r.call.method);
+  }
+  return r;
+}
+
+std::string UIEventBase::CallProblem(Object* target, const std::string& text) {
+  return Problem(ResolveOne(target, text));
+}
+
 void UIEventBase::InvokeCalls(const MessageArg* dynamicValue) const {
-  auto& reg = ComponentRegistry::Get();
-  // Copies: a handler may rebind the event or destroy its owner's fields while we run.
-  const std::vector<std::string> callsNow = calls;
-  const std::vector<Object*> targetsNow = targets;
-  for (std::size_t i = 0; i < callsNow.size(); ++i) {
-    ParsedCall p;
-    if (!ParseCall(callsNow[i], p)) {
-      LogWarning("UI event: cannot read the call \"" + callsNow[i] + "\"");
+  if (calls.empty()) return;
+  // Our own hold on the list: a handler may rebind the event or destroy its owner while we run.
+  const auto list = Resolve();
+  for (const Resolved& r : *list) {
+    if (!r.parsed || !r.target) {
+      LogWarning("UI event: " + Problem(r));
       continue;
     }
-    Object* target = i < targetsNow.size() ? targetsNow[i] : nullptr;
-    if (!target) {
-      LogWarning("UI event: the call \"" + callsNow[i] + "\" has no target");
+    const MessageArg& arg = r.call.kind == ArgKind::Dynamic && dynamicValue ? *dynamicValue : r.call.arg;
+    if (r.setActive) {
+      r.target->SetActive(arg.intValue != 0);
       continue;
     }
-    MessageArg arg = p.arg;
-    if (p.kind == ArgKind::Dynamic) {
-      if (dynamicValue) arg = *dynamicValue;
-    }
-    if (p.type == "GameObject" && p.method == "SetActive") {
-      target->SetActive(arg.intValue != 0);
+    if (r.call.type.empty()) {
+      if (SendMessage(r.target, *r.receivers, arg) == 0)
+        LogWarning("UI event: nothing on \"" + r.target->name() + "\" handles " + r.call.method);
       continue;
     }
-    if (p.type.empty()) {
-      if (SendMessage(target, p.method, arg) == 0)
-        LogWarning("UI event: nothing on \"" + target->name() + "\" handles " + p.method);
-      continue;
-    }
-    Component* c = target->FindComponentByType(p.type);
-    const ComponentRegistry::Method* fn = reg.FindMethod(p.type, p.method);
+    Component* c = r.target->FindComponentByType(r.call.type);
+    const MessageMethod* fn = r.receivers->For(r.call.type);
     if (!c || !fn) {
-      LogWarning("UI event: \"" + target->name() + "\" has no " + p.type + "." + p.method);
+      LogWarning("UI event: " + Problem(r));
       continue;
     }
     (*fn)(*c, arg);

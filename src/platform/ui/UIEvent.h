@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,10 @@ class Object;
 // method (SendMessage). "GameObject.SetActive(bool)" switches the target object itself.
 // Listeners added from code run after the bound calls. Copies (Instantiate) keep the bound calls
 // and drop the listeners, which belong to whoever added them.
+// Call texts are read and their receivers looked up once, when the event first runs after its
+// bindings changed. A call that cannot reach anything (a text that does not parse, no target, no
+// receiver on the target) is skipped with a warning; Problems() lists them without running.
+// Calls bound in scene data are checked when the scene loads (CallProblem).
 class UIEventBase {
  public:
   std::vector<Object*> targets;
@@ -38,6 +43,7 @@ class UIEventBase {
   UIEventBase& operator=(const UIEventBase& o) {
     targets = o.targets;
     calls = o.calls;
+    resolved_.reset();
     return *this;
   }
 
@@ -60,8 +66,30 @@ class UIEventBase {
   // A float as an int argument: truncated, saturated, 0 for NaN.
   static int ToInt(float v);
 
+  // One line per bound call that would reach nothing, saying why; empty when every call has a
+  // receiver on its target.
+  std::vector<std::string> Problems() const;
+  // Why one call text bound to `target` would reach nothing; empty when it has a receiver.
+  static std::string CallProblem(Object* target, const std::string& text);
+
  protected:
   void InvokeCalls(const MessageArg* dynamicValue) const;
+
+ private:
+  struct Resolved {
+    std::string text;  // the call text and target it was made from
+    Object* target = nullptr;
+    bool parsed = false;
+    bool setActive = false;  // "GameObject.SetActive"
+    ParsedCall call;
+    const MessageReceivers* receivers = nullptr;
+  };
+  using ResolvedList = std::vector<Resolved>;
+  // The calls as read, remade only when the bindings changed.
+  std::shared_ptr<const ResolvedList> Resolve() const;
+  static Resolved ResolveOne(Object* target, const std::string& text);
+  static std::string Problem(const Resolved& r);
+  mutable std::shared_ptr<const ResolvedList> resolved_;
 };
 
 class UIEvent : public UIEventBase {

@@ -3,6 +3,7 @@
 #include "platform/data/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
@@ -25,6 +26,7 @@ void RegisterUIComponents(ComponentRegistry& reg) {
   reg.Register<InputField>();
   reg.Register<GridLayoutGroup>();
   reg.Register<Joystick>();
+  reg.Register<EventTrigger>();
 }
 
 std::unique_ptr<EngineSystem> MakeUISystem() { return std::make_unique<UISystem>(); }
