@@ -8,6 +8,7 @@
 #include "fighters/FighterArena.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
 #include "platform/anim/Animation.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
@@ -174,12 +175,79 @@ TEST_F(Fighter, AimLeadsAMovingTargetOnlyWithALoadedGun) {
     ExpectVec(rakip->atesEdilecekNokta, nokta + glm::vec3(s.ek, 0.f, 0.f), 2e-3f);
     EXPECT_EQ(rakip->atesEdilenSonRakipNokta, rakip->atesEdilecekNokta);
   }
+  // A creature walking along +x at 2 m/s is led by its agent's velocity.
+  plat::Object* yaratik = scene().Find("Yaratik");
+  auto* ajan = yaratik->GetComponent<plat::NavMeshAgent>();
+  ASSERT_TRUE(ajan->SetDestination({25.f, 0.f, -20.f}));
+  RunSeconds(0.5f);
+  ASSERT_NEAR(ajan->velocity().x, 2.f, 1e-3f);
+  rakip->vurulacakRakip = yaratik;
+  rakip->vurulacakOlanBirOyuncu = false;
+  rakip->vurulacakOyuncuAI = nullptr;
+  rakip->vurulacakRakipAI = yaratik->GetComponent<game::YaratikAI>();
+  rakip->vurulacakRakipVurulacakNokta = scene().Find("YaratikNisan");
+  rakip->seciliSilahNo = 7;
+  rakip->silah[7].sarjordekiMermiSayisi = 5;
+  rakip->transform().SetPosition(yaratik->transform().position() + glm::vec3(0.f, 0.f, 10.f));
+  rakip->AtesNoktasiHesapla();
+  ExpectVec(rakip->atesEdilecekNokta, scene().Find("YaratikNisan")->transform().position() + glm::vec3(0.714f, 0.f, 0.f),
+            2e-3f);
+  rakip->vurulacakRakipAI->olu = true;
+  rakip->vurulacakRakip = oyuncu->object();
+  rakip->vurulacakOlanBirOyuncu = true;
+  rakip->vurulacakOyuncuAI = oyuncu;
   // A dead target: the last point stays.
   const glm::vec3 son = rakip->atesEdilenSonRakipNokta;
   oyuncu->olu = true;
   rakip->transform().SetPosition({5.f, 0.f, 5.f});
   rakip->AtesNoktasiHesapla();
   EXPECT_EQ(rakip->atesEdilecekNokta, son);
+}
+
+TEST_F(Fighter, UpperBodyBendsTowardACreatureInFrontOnly) {
+  Yukle();
+  Frames(1);
+  plat::Object* yaratik = scene().Find("Yaratik");
+  plat::Object* nisan = scene().Find("YaratikNisan");
+  rakip->oyuncuYakinda = true;
+  rakip->vurulacakRakip = yaratik;
+  rakip->vurulacakRakipAI = yaratik->GetComponent<game::YaratikAI>();
+  rakip->vurulacakRakipVurulacakNokta = nisan;
+  rakip->atesEdilebilir = true;
+  rakip->atesEtmeButonuBasili = true;
+  plat::Object* omurga = rakip->spine2Transform;
+  ASSERT_NE(omurga, nullptr);
+  struct Satir {
+    const char* ne;
+    const char* silah;
+    int no;
+    int sarjor;
+    glm::vec3 hedef;  // from the rival, facing +z
+    float egim;       // expected pitch
+    float donus;      // expected extra yaw
+  };
+  const float uzakAsagi = -30.f;
+  for (const Satir& t : {Satir{"31 degrees off", "Yumruk", 20, 0, {6.009f, -1.f, 10.f}, 0.f, 0.f},
+                         Satir{"fist, far below", "Yumruk", 20, 0, {0.f, -40.f, 10.f}, uzakAsagi, 0.3f * uzakAsagi},
+                         Satir{"empty sniper", "Sniper", 0, 0, {0.f, 0.2f, 10.f}, 0.f, 0.f},
+                         Satir{"loaded shotgun", "Pompali", 5, 3, {0.f, 0.3f, 10.f}, 0.f, 8.f}}) {
+    SCOPED_TRACE(t.ne);
+    rakip->transform().SetPosition({0.f, 0.f, 0.f});
+    rakip->transform().SetEulerAngles({0.f, 0.f, 0.f});
+    omurga->transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+    yaratik->transform().SetPosition(t.hedef);
+    nisan->transform().SetLocalPosition({0.f, 1.f, 0.f});
+    rakip->seciliSilah = t.silah;
+    rakip->seciliSilahNo = t.no;
+    rakip->silah[t.no].sarjordekiMermiSayisi = t.sarjor;
+    rakip->LateUpdate();
+    float z = omurga->transform().localEulerAngles().z;
+    if (z > 180.f) z -= 360.f;
+    EXPECT_NEAR(z, t.egim, 0.05f);
+    float y = rakip->transform().eulerAngles().y;
+    if (y > 180.f) y -= 360.f;
+    EXPECT_NEAR(y, t.donus, 0.05f);
+  }
 }
 
 TEST_F(Fighter, CameraZoomsCapsAndPullsBack) {
