@@ -156,6 +156,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.Changed();
   // Moved under a destroyed object: it goes with it (and switches off below).
   if (parent_ && parent_->destroyed_) {
     auto mark = [](auto& self, Object* o) -> void {

@@ -54,7 +54,10 @@ Transform* Transform::parent() const {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = EulerToQuat(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = EulerToQuat(d);
+  Changed();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
@@ -90,11 +93,18 @@ glm::vec3 Transform::lossyScale() const {
   return seen * localScale_;
 }
 
+bool Transform::ChangedSince(uint64_t since) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t->stamp_ > since) return true;
+  return false;
+}
+
 void Transform::SetPosition(const glm::vec3& world) {
   if (auto* p = parent())
     localPosition_ = p->InverseTransformPoint(world);
   else
     localPosition_ = world;
+  Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -102,6 +112,7 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
   else
     localRotation_ = glm::normalize(world);
+  Changed();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -125,7 +136,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
   if (worldSpace)
     SetRotation(q * rotation());
   else
-    localRotation_ = glm::normalize(localRotation_ * q);
+    SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

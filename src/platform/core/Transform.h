@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -11,7 +13,7 @@ class Object;
 // through the parent chain on demand (hierarchies in this game are shallow).
 class Transform {
  public:
-  explicit Transform(Object* owner) : owner_(owner) {}
+  explicit Transform(Object* owner) : owner_(owner) { Changed(); }
 
   Object* object() const { return owner_; }
   Transform* parent() const;
@@ -19,9 +21,18 @@ class Transform {
   const glm::vec3& localPosition() const { return localPosition_; }
   const glm::quat& localRotation() const { return localRotation_; }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Changed();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -54,6 +65,12 @@ class Transform {
   glm::vec3 TransformDirection(const glm::vec3& d) const;
   glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
 
+  // Change stamps, for engine services that follow transforms (physics): every change of a
+  // transform's local values or parent gives it the next value of one count shared by all
+  // transforms. The world pose changed since count `since` when ChangedSince(since).
+  static uint64_t changeCount() { return s_changeCount; }
+  bool ChangedSince(uint64_t since) const;
+
  private:
   friend class Object;
   friend class Scene;
@@ -61,6 +78,10 @@ class Transform {
   glm::vec3 localPosition_{0.f};
   glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
   glm::vec3 localScale_{1.f};
+  uint64_t stamp_ = 0;
+  inline static uint64_t s_changeCount = 0;
+
+  void Changed() { stamp_ = ++s_changeCount; }
 };
 
 // Euler angles in degrees (Z, then X, then Y, as scene data gives them) to a rotation and back.
