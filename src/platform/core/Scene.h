@@ -94,6 +94,10 @@ class Scene {
     return nullptr;
   }
 
+  // Called with each tree about to wake (see EngineSystem::BeforeWake); the engine sets it.
+  using WakeHook = void (*)(Scene&, Object& root);
+  static void SetWakeHook(WakeHook hook);
+
   // While held, new objects and components do not wake; Release wakes everything held, in order.
   void HoldLifecycle() { ++hold_; }
   void ReleaseLifecycle();
@@ -119,6 +123,7 @@ class Scene {
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueStart(Component* c);
+  void WillWake(Object& root);
   void RunPhase(int phase);
   void DeleteMarked();
 

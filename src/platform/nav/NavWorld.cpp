@@ -160,7 +160,9 @@ void NavWorld::Refresh() {
       BuildSurface(*s->owner, *s);
       needPlacement_ = true;
     }
-    const bool active = s->mesh && s->owner->isActiveAndEnabled();
+    // A surface serves from the moment its tree starts to wake, before its own OnEnable, so
+    // queries from the Awake of objects woken before it find it.
+    const bool active = s->mesh && s->owner->enabled() && s->owner->object()->activeAfterWake();
     if (active != s->active) {
       s->active = active;
       needPlacement_ = true;

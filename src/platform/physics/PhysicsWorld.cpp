@@ -82,12 +82,7 @@ std::size_t PhysicsWorld::contactCount() const { return impl_->prev.size() + imp
 namespace {
 // Whether a component is, or is about to be, active and enabled: its object and every ancestor
 // switched on. Read while a tree wakes, before the engine has marked all of it active.
-bool WillBeActive(const Component& c) {
-  if (!c.enabled()) return false;
-  for (const Object* o = c.object(); o; o = o->parent())
-    if (!o->activeSelf() || o->destroyed() || o->isTemplate()) return false;
-  return true;
-}
+bool WillBeActive(const Component& c) { return c.enabled() && c.object()->activeAfterWake(); }
 
 template <class F>
 void ForEachWaking(Object& o, F&& f) {
@@ -97,18 +92,23 @@ void ForEachWaking(Object& o, F&& f) {
 }
 }  // namespace
 
-void PhysicsWorld::StandUp(Object& root) {
-  Impl& w = *impl_;
-  ForEachWaking(root, [&w](Component& c) {
+void PhysicsWorld::StandUp(Scene& scene, Object& root) {
+  Impl* world = nullptr;  // made for the first collider or body: scenes without any need none
+  ForEachWaking(root, [&](Component& c) {
     if (!c.enabled() || c.isActiveAndEnabled()) return;
-    if (auto* rb = dynamic_cast<Rigidbody*>(&c)) {
+    auto* rb = dynamic_cast<Rigidbody*>(&c);
+    auto* col = rb ? nullptr : dynamic_cast<Collider*>(&c);
+    if (!rb && !col) return;
+    if (!world) world = scene.Service<PhysicsWorld>().impl_.get();
+    Impl& w = *world;
+    if (rb) {
       BodyProxy* b = Access::Proxy(*rb);
       if (b && b->slot >= 0) return;
       w.AddBody(*rb);
       b = Access::Proxy(*rb);
       b->early = true;
       w.earlyBodies.push_back(b);
-    } else if (auto* col = dynamic_cast<Collider*>(&c)) {
+    } else {
       ColliderProxy* p = Access::Proxy(*col);
       if (p && p->slot >= 0) return;
       w.AddCollider(*col);

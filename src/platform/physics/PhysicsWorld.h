@@ -47,7 +47,7 @@ class PhysicsWorld : public SceneService {
   // roots as it activates, an object switched on or instantiated), so queries made in the tree's
   // Awake and OnEnable see the whole world. One that something switches off before its OnEnable
   // is dropped again.
-  void StandUp(Object& root);
+  static void StandUp(Scene& scene, Object& root);
 
   // Called by the components.
   void Add(Collider& c);
