@@ -25,7 +25,7 @@ class NavSystem : public EngineSystem {
   void BeforeWake(Scene& scene, Object& root) override {
     std::vector<NavMeshSurface*> found;
     CollectSurfaces(root, found);
-    for (NavMeshSurface* s : found) scene.Service<nav_detail::NavWorld>().Track(s->state());
+    for (NavMeshSurface* s : found) scene.Service<nav_detail::NavWorld>().Track(nav_detail::State(*s));
   }
 
   void OnSceneActivated(Scene& scene) override {
