@@ -223,19 +223,25 @@ void BM_PhysicsStep(benchmark::State& state) {
       tr.SetPosition(p);
     }
   };
-  for (int i = 0; i < 50; ++i) {  // settle the fighters, fill the pair caches
+  // Settle the fighters and grow the pair caches and pools: one whole creature circle (2 pi / 0.5
+  // rad/s at 50 steps per second), after which the steps meet nothing new.
+  for (int i = 0; i < 640; ++i) {
     move();
     world.Step(0.02f);
   }
+  // Each iteration is one whole bullet cycle (30 m at 0.5 m per step), so any number of
+  // iterations averages over the same mix of steps.
+  constexpr int kCycle = 60;
   const int64_t allocationsBefore = bench::Allocations();
-  for (auto _ : state) {
-    move();
-    MeasuredMatchStep(world);
-  }
-  state.counters["allocs_per_step"] =
-      static_cast<double>(bench::Allocations() - allocationsBefore) / static_cast<double>(state.iterations());
+  for (auto _ : state)
+    for (int i = 0; i < kCycle; ++i) {
+      move();
+      MeasuredMatchStep(world);
+    }
+  state.counters["allocs_per_step"] = static_cast<double>(bench::Allocations() - allocationsBefore) /
+                                      static_cast<double>(state.iterations() * kCycle);
   state.counters["per_step"] =
-      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(kCycle, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["colliders"] = static_cast<double>(world.colliderCount());
   state.counters["contacts"] = static_cast<double>(world.contactCount());
   plat::Engine::Get().Reset();

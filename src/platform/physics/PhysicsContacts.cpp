@@ -80,13 +80,12 @@ int PrimitiveOverlap(const btCollisionObject* a, const btCollisionObject* b) {
   return -1;
 }
 
-bool BoundsOverlap(const btCollisionObject* a, const btCollisionObject* b) {
-  const btBroadphaseProxy* pa = a->getBroadphaseHandle();
-  const btBroadphaseProxy* pb = b->getBroadphaseHandle();
-  if (!pa || !pb) return false;
-  return pa->m_aabbMin.x() <= pb->m_aabbMax.x() && pb->m_aabbMin.x() <= pa->m_aabbMax.x() &&
-         pa->m_aabbMin.y() <= pb->m_aabbMax.y() && pb->m_aabbMin.y() <= pa->m_aabbMax.y() &&
-         pa->m_aabbMin.z() <= pb->m_aabbMax.z() && pb->m_aabbMin.z() <= pa->m_aabbMax.z();
+bool BoundsOverlap(const Owner& a, const Owner& b) {
+  btVector3 la, ha, lb, hb;
+  BoundsOf(a, la, ha);
+  BoundsOf(b, lb, hb);
+  return la.x() <= hb.x() && lb.x() <= ha.x() && la.y() <= hb.y() && lb.y() <= ha.y() && la.z() <= hb.z() &&
+         lb.z() <= ha.z();
 }
 }  // namespace
 
@@ -102,9 +101,14 @@ void PhysicsWorld::Impl::PairAdded(btBroadphaseProxy* p0, btBroadphaseProxy* p1)
   }
   PairRecord* r;
   if (freeRecords.empty()) {
-    recordPool.push_back(std::make_unique<PairRecord>());
-    r = recordPool.back().get();
-  } else {
+    // Grown a batch at a time, each record with room for the usual few touching pairs.
+    for (int i = 0; i < 64; ++i) {
+      recordPool.push_back(std::make_unique<PairRecord>());
+      recordPool.back()->touching.reserve(4);
+      freeRecords.push_back(recordPool.back().get());
+    }
+  }
+  {
     r = freeRecords.back();
     freeRecords.pop_back();
   }
@@ -202,7 +206,7 @@ void PhysicsWorld::Impl::TestTriggerPair(PairRecord& r) {
   // What touches now, at the poses after the step.
   found.clear();
   auto* t = static_cast<ColliderProxy*>(r.oa);
-  const int quick = Interacts(*r.oa, *r.ob) && BoundsOverlap(r.a, r.b) ? (r.ob->isBody ? -1 : PrimitiveOverlap(r.a, r.b)) : 0;
+  const int quick = Interacts(*r.oa, *r.ob) && BoundsOverlap(*r.oa, *r.ob) ? (r.ob->isBody ? -1 : PrimitiveOverlap(r.a, r.b)) : 0;
   if (quick == 1) {
     found.push_back(Ordered(t, static_cast<ColliderProxy*>(r.ob)));
   } else if (quick < 0) {
@@ -295,7 +299,7 @@ void PhysicsWorld::Impl::CollectSolidTouches() {
   const std::size_t fromManifolds = cur.size();
   for (PairRecord* pr : solidPairs) {
     PairRecord& r = *pr;
-    if (!Interacts(*r.oa, *r.ob) || !BoundsOverlap(r.a, r.b)) continue;
+    if (!Interacts(*r.oa, *r.ob) || !BoundsOverlap(*r.oa, *r.ob)) continue;
     // Two single shapes the step's manifolds already found touching need no second test.
     if (SingleShape(*r.oa) && SingleShape(*r.ob)) {
       const TouchingPair tp = Ordered(ColliderAt(r.oa, -1), ColliderAt(r.ob, -1));

@@ -160,6 +160,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
     auto owned = std::make_unique<ColliderProxy>();
     p = owned.get();
     p->collider = &c;
+    p->pairs.reserve(16);
     p->owned = colliderProxies.size();
     colliderProxies.push_back(std::move(owned));
     Access::Proxy(c) = p;
@@ -207,6 +208,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     auto owned = std::make_unique<BodyProxy>();
     b = owned.get();
     b->rb = &rb;
+    b->pairs.reserve(16);
     b->isBody = true;
     b->body = b;
     b->owned = bodyProxies.size();
@@ -436,6 +438,31 @@ void PhysicsWorld::Impl::AddStandalone(ColliderProxy& p) {
   p.co = co;
   p.movedAt = step;
   world.addCollisionObject(co, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  p.lo = p.fatLo = co->getBroadphaseHandle()->m_aabbMin;
+  p.hi = p.fatHi = co->getBroadphaseHandle()->m_aabbMax;
+}
+
+void PhysicsWorld::Impl::MoveStandalone(ColliderProxy& p, const btVector3& moved) {
+  // The bounds as Bullet makes them (widened by the contact threshold).
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  p.shape->getAabb(p.co->getWorldTransform(), p.lo, p.hi);
+  p.lo -= threshold;
+  p.hi += threshold;
+  const bool inside = p.fatLo.x() <= p.lo.x() && p.fatLo.y() <= p.lo.y() && p.fatLo.z() <= p.lo.z() &&
+                      p.hi.x() <= p.fatHi.x() && p.hi.y() <= p.fatHi.y() && p.hi.z() <= p.fatHi.z();
+  if (!inside) {
+    // Room for the next few moves like this one, and a little either way.
+    constexpr btScalar kAhead = 1.5, kSlack = 0.25f;
+    const btVector3 ahead = moved * kAhead;
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    p.fatLo = p.lo - slack;
+    p.fatHi = p.hi + slack;
+    p.fatLo.setMin(p.lo + ahead - slack);
+    p.fatHi.setMax(p.hi + ahead + slack);
+  }
+  // Every step, even when the box stands: the broadphase keeps a collider it has not heard of for
+  // a while among the still ones, and moving it back out would cost more.
+  broadphase.setAabb(p.co->getBroadphaseHandle(), p.fatLo, p.fatHi, &dispatcher);
 }
 
 void PhysicsWorld::Impl::Bind(ColliderProxy& p) {
@@ -703,11 +730,12 @@ void PhysicsWorld::Impl::Sync(bool stepping, float dt) {
     glm::quat rot;
     PoseOf(o, pos, rot);
     if (pos != p.pos || rot != p.rot) {
+      const glm::vec3 moved = pos - p.pos;
       p.pos = pos;
       p.rot = rot;
       p.movedAt = step;
       p.co->setWorldTransform(StandaloneXform(p));
-      world.updateSingleAabb(p.co);
+      MoveStandalone(p, ToBt(moved));
     }
   }
   Flush();
@@ -824,11 +852,12 @@ void PhysicsWorld::Impl::FollowBodies() {
     glm::quat rot;
     PoseOf(*p.object, pos, rot);
     if (pos != p.pos || rot != p.rot) {
+      const glm::vec3 moved = pos - p.pos;
       p.pos = pos;
       p.rot = rot;
       p.movedAt = step;
       p.co->setWorldTransform(StandaloneXform(p));
-      world.updateSingleAabb(p.co);
+      MoveStandalone(p, ToBt(moved));
     }
   }
 }

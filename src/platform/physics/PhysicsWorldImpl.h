@@ -92,6 +92,11 @@ struct ColliderProxy : Owner {
   glm::vec3 pos{0.f};     // the object's pose last given to Bullet
   glm::quat rot{1.f, 0.f, 0.f, 0.f};
   uint64_t syncedAt = 0;  // Transform::changeCount() when the pose was last read
+  // Its bounds, and the larger box the broadphase holds for it: a collider moved by code keeps
+  // its broadphase box while it stays inside, and gets one stretched along its last move when it
+  // leaves it, so one moving steadily meets the broadphase every few steps, not every step.
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+  btVector3 fatLo{0, 0, 0}, fatHi{0, 0, 0};
 };
 
 struct KinematicMotion : btMotionState {
@@ -175,6 +180,19 @@ inline ColliderProxy* ColliderAt(Owner* o, int index) {
   if (b->children.size() == 1) return b->children[0];
   if (index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return b->children[0];
   return b->children[static_cast<std::size_t>(index)];
+}
+
+// A collision object's bounds: a standalone collider's own (the broadphase holds a larger box),
+// Bullet's for a body.
+inline void BoundsOf(const Owner& o, btVector3& lo, btVector3& hi) {
+  if (!o.isBody) {
+    lo = static_cast<const ColliderProxy&>(o).lo;
+    hi = static_cast<const ColliderProxy&>(o).hi;
+    return;
+  }
+  const btBroadphaseProxy* h = o.co->getBroadphaseHandle();
+  lo = h->m_aabbMin;
+  hi = h->m_aabbMax;
 }
 
 inline uint64_t TouchingPair::key() const { return (static_cast<uint64_t>(a->id) << 32) | b->id; }
@@ -272,6 +290,7 @@ struct PhysicsWorld::Impl {
   void Reshape(ColliderProxy& p, const ShapeKey& k);
   void AddStandalone(ColliderProxy& p);
   void RemoveStandalone(ColliderProxy& p);
+  void MoveStandalone(ColliderProxy& p, const btVector3& moved);
   void BindBody(BodyProxy& b);
   void RebuildBody(BodyProxy& b);
   void ApplyBodyParams(BodyProxy& b);
