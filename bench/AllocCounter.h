@@ -28,7 +28,9 @@ inline long Allocations() { return g_allocations.load(std::memory_order_relaxed)
 
 #ifdef ADA_BENCH_ASAN
 
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                          void (*free_hook)(const volatile void*));
 
 namespace bench::detail {
 inline void OnAllocate(const volatile void*, std::size_t) {
