@@ -179,6 +179,10 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
       (a == "--width" ? o.width : o.height) = n;
     } else if (a == "--data-dir") {
       if (!value(v)) return false;
+      if (v.empty()) {
+        err = "--data-dir wants a folder, not an empty name";
+        return false;
+      }
       o.dataDir = v;
     } else if (a == "--assets") {
       if (!value(v)) return false;
@@ -190,6 +194,11 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
       if (!value(v)) return false;
       o.webHost = v;
       o.webHostGiven = true;
+      if (std::string why; !plat::net::CheckWebBase(v, &why)) {
+        err = "--web-host \"" + std::string(v) + "\" is not a web address: " + why +
+              " (give http://HOST[:PORT][/PATH], or \"\" to play offline)";
+        return false;
+      }
     } else if (a == "--language") {
       if (!value(v)) return false;
       if (v != "tr" && v != "en") {
@@ -265,7 +274,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ada-rivals: %s\n", err.c_str());
     return kUsageError;
   }
-  if (opt.webHostGiven) plat::Settings::Set("web-host", opt.webHost);
+  if (opt.webHostGiven) {
+    plat::Settings::Set("web-host", opt.webHost);
+  } else if (std::string why; !plat::net::CheckWebBase(plat::Settings::Get("web-host"), &why)) {
+    std::fprintf(stderr, "ada-rivals: web-host \"%s\" in %s is not a web address: %s\n",
+                 plat::Settings::Get("web-host").c_str(), config.string().c_str(), why.c_str());
+    return kUsageError;
+  }
   if (!opt.language.empty()) plat::Settings::Set("language", opt.language);
   if (!opt.region.empty()) plat::Settings::Set("region", opt.region);
   if (!opt.assetsDir.empty()) plat::SetAssetsDir(opt.assetsDir);
@@ -295,16 +310,29 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (!plat::prefs::OpenDefault(dataDir, &err)) {
-    std::fprintf(stderr, "ada-rivals: cannot open the profile in %s: %s\n", dataDir.string().c_str(), err.c_str());
+    std::fprintf(stderr,
+                 "ada-rivals: cannot open the profile in %s: %s\n"
+                 "ada-rivals: keep the profile in a folder you can write to with --data-dir DIR\n",
+                 dataDir.string().c_str(), err.c_str());
     return 1;
   }
 
   if (!plat::DeviceInfo::Start(dataDir, &err)) plat::LogWarning("device id: " + err);
 
+  // The profile is saved at every scene change, focus loss and at quit. A failure is said once
+  // (until a save works again) and makes the exit code 1 when the last save failed: the profile on
+  // disk is then the one of the last save that worked.
+  static std::string saveError;
   engine.AddPersistHook([] {
     std::string e;
-    if (!plat::prefs::Plain().Flush(&e)) plat::LogError("saving the profile failed: " + e);
+    if (plat::prefs::Plain().Flush(&e)) {
+      saveError.clear();
+    } else if (e != saveError) {
+      saveError = e;
+      plat::LogError("saving the profile failed: " + e);
+    }
   });
+  auto exitCode = [](int code) { return code == 0 && !saveError.empty() ? 1 : code; };
 
   uint64_t seed = opt.seed ? *opt.seed
                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -336,7 +364,8 @@ int main(int argc, char** argv) {
 
   if (!opt.headless) {
 #ifdef ADA_HAVE_DESKTOP
-    return plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot);
+    return exitCode(
+        plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot));
 #else
     std::fprintf(stderr,
                  "ada-rivals: this build has no window front end.\n"
@@ -382,5 +411,5 @@ int main(int argc, char** argv) {
               static_cast<long long>(engine.fixedStepCount()), active ? active->objectCount() : std::size_t{0},
               static_cast<double>(plat::Time::time), static_cast<unsigned long long>(seed));
   engine.Shutdown();
-  return code;
+  return exitCode(code);
 }

@@ -12,6 +12,7 @@
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
+#include "platform/core/StaticState.h"
 #include "platform/data/Registry.h"
 
 namespace game {
@@ -54,6 +55,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
+
+  // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
+  plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });
 }
 
 }  // namespace game

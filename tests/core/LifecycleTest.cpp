@@ -124,7 +124,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsNotice) {
   plat::Destroy(a);
   EXPECT_TRUE(ref) << "still there until the frame ends";
   EXPECT_TRUE(a->destroyed());
-  EXPECT_EQ(plat::Find("A"), nullptr) << "searches skip what is going";
+  EXPECT_EQ(plat::Find("A"), a) << "found until it goes";
   Frames(1);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(rec);

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/EngineFixture.h"
+
 namespace {
 
 constexpr std::size_t kEntryCount = 1531;
@@ -141,6 +143,7 @@ bool Any(const std::u32string& s, Pred p) {
 class NicknameTable : public ::testing::Test {
 protected:
     void SetUp() override {
+        test::ResetAll();
         ASSERT_TRUE(Shipped().problems.empty() && Shipped().entries.size() == kEntryCount)
             << "the table file is malformed; see NicknameTableFile.FileIsWellFormed";
     }

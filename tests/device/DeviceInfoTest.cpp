@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/DeviceInfo.h"
+#include "support/EngineFixture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ class EnvVar {
 class DeviceInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetAll();
     std::string pattern = (fs::temp_directory_path() / "ada-device-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root = pattern;

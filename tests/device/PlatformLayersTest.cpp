@@ -170,9 +170,15 @@ TEST_F(PlatformLayersTest, QuitFlushesThroughTheEngineAndEndsTheRun) {
   int flushes = 0;
   static int* counter = nullptr;
   counter = &flushes;
-  engine().AddPersistHook([] {
-    if (counter) ++*counter;
-  });
+  // Persist hooks are the engine's wiring and stay for the process: added once, however often
+  // this test runs.
+  static const bool hooked = [this] {
+    engine().AddPersistHook([] {
+      if (counter) ++*counter;
+    });
+    return true;
+  }();
+  (void)hooked;
   Quitter* q = nullptr;
   LoadScene("Quit", [&](plat::Scene& s) { q = s.CreateObject("Q")->AddComponent<Quitter>(); });
   q->quitOnFrame = 3;

@@ -1,6 +1,7 @@
 // The catalogues as the menu builds them: the item merge chains, the class-wide lists that grow
 // with every menu load, and the records the match reads by number.
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,38 @@ TEST_F(MenuCatalogueTest, ItemChainsMergeUpToTheirTopAndNoFurther) {
   EXPECT_EQ(items[26].ustItemNo, 27);
   EXPECT_EQ(items[32].kenarBoslugu, -10);
   EXPECT_EQ(items[57].birlesmeSes, 73);
+}
+
+// The common reset every fixture uses takes the class-wide lists and the hand-over back to what a
+// fresh process has, so a test's catalogue counts never depend on the tests that ran before it.
+TEST_F(MenuCatalogueTest, TheCommonResetTakesTheClassWideStateBackToAFreshProcess) {
+  LoadMenu();
+  const std::size_t firstLoad = ArayuzYonetim::karakterlerList.size();
+  LoadMenu();
+  ASSERT_GT(ArayuzYonetim::karakterlerList.size(), firstLoad);
+  ArayuzYonetim::oyunModu = 2;
+  ArayuzYonetim::bossNum = 3;
+  ArayuzYonetim::oyuncuIsim = "Kalan";
+  ArayuzYonetim::kosuHizi = 10.f;
+  ArayuzYonetim::baslangicPozisyonlari = {3, 2, 1, 0};
+
+  test::ResetAll();
+  EXPECT_TRUE(ArayuzYonetim::karakterlerList.empty());
+  EXPECT_TRUE(ArayuzYonetim::kopeklerList.empty());
+  EXPECT_TRUE(ArayuzYonetim::yaratiklarList.empty());
+  EXPECT_FALSE(ArayuzYonetim::yaratikListesiOlusturuldu);
+  EXPECT_EQ(ArayuzYonetim::oyunModu, 0);
+  EXPECT_EQ(ArayuzYonetim::bossNum, 0);
+  EXPECT_EQ(ArayuzYonetim::oyuncuIsim, "");
+  EXPECT_EQ(ArayuzYonetim::kosuHizi, 50.f);
+  EXPECT_EQ(ArayuzYonetim::baslangicPozisyonlari, (std::array<int, 4>{}));
+  EXPECT_EQ(ArayuzYonetim::ifadeler->satirSayisi(), 2000) << "the placeholder table again";
+
+  plat::UseSceneFiles();
+  Device(plat::SystemLanguage::English, "GB");
+  LoadMenu();
+  EXPECT_EQ(ArayuzYonetim::karakterlerList.size(), firstLoad) << "one set, as in a fresh process";
+  EXPECT_EQ(ArayuzYonetim::yaratiklarList.size(), 47u);
 }
 
 TEST_F(MenuCatalogueTest, EveryMenuLoadAppendsCharactersAndDogsButNotCreatures) {

@@ -33,13 +33,11 @@ class MenuFixture : public test::EngineFixture {
     std::string err;
     ASSERT_TRUE(plat::prefs::OpenDefault(dataDir_, &err)) << err;
     plat::Settings::Set("web-host", "http://127.0.0.1:9");
-    plat::DeviceInfo::Reset();
     Device(plat::SystemLanguage::English, "GB");
   }
 
   void TearDown() override {
     EngineFixture::TearDown();
-    plat::DeviceInfo::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }

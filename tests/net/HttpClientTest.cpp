@@ -9,6 +9,7 @@
 
 #include "support/WebTestServer.h"
 #include "platform/net/Http.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ const char* Name(HttpOutcome o) {
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetAll();
     ASSERT_TRUE(server.Start());
     client().SetTimeouts(2, 2);
   }

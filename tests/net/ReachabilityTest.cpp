@@ -6,6 +6,7 @@
 
 #include "support/WebTestServer.h"
 #include "platform/net/Reachability.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using plat::net::Reach;
 
 class ReachabilityTest : public ::testing::Test {
  protected:
+  void SetUp() override { test::ResetAll(); }
   void TearDown() override {
     plat::net::SetReachabilityOverride(std::nullopt);
     plat::net::SetProbeHost("");
@@ -90,6 +92,39 @@ TEST(ReachabilityParse, ProbeAddress) {
       EXPECT_EQ(port, c.port);
     }
   }
+}
+
+// The web service's base address as the command line and the settings file give it.
+TEST(ReachabilityParse, WebBaseAddresses) {
+  struct Case {
+    const char* url;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"http://127.0.0.1:8080", true},
+      {"https://example.org/ada/", true},
+      {"HTTPS://[::1]:443/x", true},
+      {"example.org", false},
+      {"ftp://example.org", false},
+      {"http://", false},
+      {"http:///path", false},
+      {"http://host:0", false},
+      {"http://host:70000", false},
+      {"http://host:12a", false},
+      {"http://ho st", false},
+      {"http://host/a?b=1", false},
+      {"http://host/#top", false},
+      {"http://[::1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::string why;
+    EXPECT_EQ(plat::net::CheckWebBase(c.url, &why), c.ok);
+    EXPECT_EQ(why.empty(), c.ok);
+  }
+  std::string why;
+  EXPECT_FALSE(plat::net::CheckWebBase(std::string_view("http://host\n", 12), &why));
 }
 
 TEST(ReachabilityParse, DefaultRouteTables) {

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/net/Http.h"
+#include "support/EngineFixture.h"
 
 // A name lookup that hangs (an unreachable DNS server) cannot be arranged with a real resolver
 // from a test, so this executable puts its own getaddrinfo in front of the C library's. Every
@@ -62,6 +63,7 @@ using plat::HttpOutcome;
 class StalledLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetAll();
     StalledLookup& s = Stall();
     std::lock_guard lk(s.m);
     s.started = s.finished = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "support/EngineFixture.h"
 
 namespace prefs_test {
 
@@ -27,6 +28,7 @@ inline void WriteBytes(const std::filesystem::path& p, std::string_view bytes) {
 class TempDirTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    test::ResetAll();
     std::string pattern = (std::filesystem::temp_directory_path() / "ada-prefs-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root = pattern;

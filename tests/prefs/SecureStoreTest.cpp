@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +20,7 @@ using prefs_test::ReadBytes;
 using prefs_test::WriteBytes;
 
 class SecureStoreTest : public prefs_test::TempDirTest {
-protected:
+public:
   void SetUp() override {
     TempDirTest::SetUp();
     OpenBoth();
@@ -325,4 +327,112 @@ TEST_F(SecureStoreTest, LostKeyIsReportedAndOldEntriesReadAsMissing) {
   log.clear();
   Restart();
   EXPECT_FALSE(Logged("install key was missing")) << "said once, when the key went";
+}
+
+// Every encrypted entry is checked at open. A store whose entries the key can't all open is kept
+// aside whole, said, and the encrypted side starts over with no dead entries left in it.
+struct DamageCase {
+  const char* name;
+  std::function<void(SecureStoreTest&, const std::string& paraEntry)> damage;
+  const char* said;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class SecureStoreDamageTest : public SecureStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(SecureStoreDamageTest, DamagedStoreIsKeptAsideAndStartsOver) {
+  const std::string para = EntryWrittenBy([&] { secure.SetInt("Para", 1500); });
+  secure.SetString("OyuncuIsim", "Oyuncu-1234");
+  secure.SetInt("OyuncuSeviye", 7);
+  plain.SetString("OyuncuBayrak", "tr");
+  ASSERT_TRUE(plain.Flush());
+  GetParam().damage(*this, para);
+  ASSERT_TRUE(plain.Flush());
+  const std::string before = ReadBytes(Dir() / "prefs.dat");
+  log.clear();
+
+  plain = PlainStore();
+  OpenBoth();
+  EXPECT_TRUE(Logged(GetParam().said));
+  EXPECT_TRUE(Logged("kept as " + (Dir() / "prefs.dat.corrupt-1").string()));
+  EXPECT_EQ(ReadBytes(Dir() / "prefs.dat.corrupt-1"), before) << "the store as it was";
+  EXPECT_FALSE(secure.HasKey("Para"));
+  EXPECT_FALSE(secure.HasKey("OyuncuIsim")) << "no half profile: the encrypted side starts over whole";
+  EXPECT_EQ(plain.GetString("OyuncuBayrak"), "tr") << "plain entries are not damaged";
+  for (const auto& k : plain.Keys()) EXPECT_NE(k.rfind("\x01" "enc:", 0), 0u) << "dead entry left in the store";
+  EXPECT_FALSE(plain.Dirty()) << "the fresh store is on disk at once";
+
+  // A new profile is written and read back; nothing more is said or kept aside.
+  secure.SetInt("Para", 3);
+  log.clear();
+  Restart();
+  EXPECT_EQ(secure.GetInt("Para"), 3);
+  EXPECT_FALSE(Logged("damaged"));
+  EXPECT_FALSE(fs::exists(Dir() / "prefs.dat.corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, SecureStoreDamageTest,
+    ::testing::Values(
+        DamageCase{"KeyBitFlip",
+                   [](SecureStoreTest& t, const std::string&) {
+                     std::string key = ReadBytes(t.KeyFile());
+                     key[5] = static_cast<char>(key[5] ^ 0x10);
+                     WriteBytes(t.KeyFile(), key);
+                   },
+                   "the install key opens none of its 3 encrypted entries"},
+        DamageCase{"KeyLost", [](SecureStoreTest& t, const std::string&) { fs::remove(t.KeyFile()); },
+                   "the install key was missing, so none of its 3 encrypted entries can be read"},
+        DamageCase{"GoldEntryUnreadable",
+                   [](SecureStoreTest& t, const std::string& para) {
+                     std::string value = t.plain.GetString(para);
+                     value[10] = value[10] == 'A' ? 'B' : 'A';  // still base64, no longer authentic
+                     t.plain.SetString(para, value);
+                   },
+                   "1 of its 3 encrypted entries cannot be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the damaged store can't be kept, nothing is dropped: the open fails instead.
+TEST_F(SecureStoreTest, DamagedStoreThatCannotBeKeptIsAnError) {
+  secure.SetInt("Para", 1500);
+  ASSERT_TRUE(plain.Flush());
+  fs::remove(KeyFile());
+  fs::create_directory(Dir() / "prefs.dat.corrupt.tmp");  // the copy's temporary name is taken
+  SecureStore reopened;
+  std::string error;
+  EXPECT_FALSE(reopened.Open(plain, KeyFile(), &error));
+  EXPECT_NE(error.find("cannot be kept aside"), std::string::npos) << error;
+  EXPECT_EQ(plain.Keys().size(), 1u);
+}
+
+// An unusable profile folder says why, in the system's words.
+TEST_F(PrefsAccessTest, UnusableProfileFolderSaysWhy) {
+  const fs::path dir = root / "ada-rivals";
+  fs::create_directories(dir / "prefs.lock");
+  std::string error;
+  EXPECT_FALSE(plat::prefs::OpenDefault(dir, &error));
+  EXPECT_NE(error.find("cannot open " + (dir / "prefs.lock").string() + ": Is a directory"), std::string::npos)
+      << error;
+}
+
+// Temporary files of ours that a killed writer left go at the next start; others' files stay.
+TEST_F(PrefsAccessTest, StaleTemporariesAreRemovedAtStart) {
+  const fs::path dir = root / "ada-rivals";
+  fs::create_directories(dir);
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string d = std::to_string(dead);
+  const std::vector<std::string> stale = {"install.key.tmp." + d + ".12345", "device.id.tmp." + d, "prefs.dat.tmp",
+                                          "prefs.dat.bak.tmp", "prefs.dat.corrupt.tmp"};
+  const std::vector<std::string> kept = {"install.key.tmp.1.7",  // pid 1 runs: not stale
+                                         "install.key.tmp." + d, "device.id.tmp.x1", "prefs.dat.tmp.old", "notes.tmp"};
+  for (const auto& n : stale) WriteBytes(dir / n, "x");
+  for (const auto& n : kept) WriteBytes(dir / n, "x");
+  std::string error;
+  ASSERT_TRUE(plat::prefs::OpenDefault(dir, &error)) << error;
+  for (const auto& n : stale) EXPECT_FALSE(fs::exists(dir / n)) << n;
+  for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir / n)) << n;
 }

@@ -1,16 +1,26 @@
 #include "support/EngineFixture.h"
 
+#include "game/GameModule.h"
+#include "platform/core/StaticState.h"
 #include "platform/data/EngineModules.h"
+#include "platform/data/Registry.h"
+#include "support/Recorder.h"
 
 namespace test {
 
-void EngineFixture::SetUp() {
+void ResetAll() {
   plat::InstallEngineModules();
+  game::RegisterGameComponents(plat::ComponentRegistry::Get());
+  // The scene goes first: its last callbacks may still write class-wide state.
   plat::Engine::Get().Reset();
+  plat::ResetStaticState();
   plat::Random::Seed(12345);
+  Recorder::Log().clear();
 }
 
-void EngineFixture::TearDown() { plat::Engine::Get().Reset(); }
+void EngineFixture::SetUp() { ResetAll(); }
+
+void EngineFixture::TearDown() { ResetAll(); }
 
 plat::Scene& EngineFixture::LoadScene(const std::string& name, const std::function<void(plat::Scene&)>& build) {
   plat::Engine::Get().RegisterScene(name, [build](plat::Scene& s, std::string*) {

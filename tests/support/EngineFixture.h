@@ -10,6 +10,11 @@
 
 namespace test {
 
+// The one reset every fixture uses, so the order of tests never matters: no scene, time at zero,
+// the engine's and the game's class-wide state as a fresh process has it (the layer table from
+// assets/project.json), seeded randomness.
+void ResetAll();
+
 // A fresh engine per test: engine modules installed, no scene, time at zero, seeded randomness.
 class EngineFixture : public ::testing::Test {
  protected:

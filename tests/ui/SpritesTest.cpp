@@ -9,6 +9,7 @@
 #include "platform/data/Assets.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
+#include "support/EngineFixture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -37,6 +38,7 @@ class SpritesTest : public ::testing::Test {
   std::vector<std::string> warnings;
 
   void SetUp() override {
+    test::ResetAll();
     std::string pattern = (fs::temp_directory_path() / "ada-sprites-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root = pattern;

@@ -56,16 +56,10 @@ class WebFixture : public test::EngineFixture {
   }
 
   void TearDown() override {
-    EngineFixture::TearDown();  // ends the routines, and with them their posts
-    plat::HttpClient::Instance().CancelAll();
-    plat::HttpClient::Instance().SetTimeouts(plat::HttpClient::kDefaultConnectSeconds,
-                                             plat::HttpClient::kDefaultLowSpeedSeconds);
+    // Ends the routines, and with them their posts; puts back the timeouts, settings, device
+    // facts and the menu's class-wide state.
+    EngineFixture::TearDown();
     server.Stop();
-    plat::Settings::Clear();
-    plat::DeviceInfo::Reset();
-    plat::OnlineServices::Reset();
-    game::ArayuzYonetim::webHost.clear();
-    game::ArayuzYonetim::oyuncuIsim.clear();
     if (!dataDir_.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(dataDir_, ec);

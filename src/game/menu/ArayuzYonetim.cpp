@@ -18,6 +18,38 @@ ArayuzYonetim::ArayuzYonetim()
   topListGuncellemeZamanlari.fill(100);
 }
 
+void ArayuzYonetim::SinifDurumunuSifirla() {
+  statikOyuncuEnvanteri = {};
+  statikOyuncuKopekZirhlari = {};
+  dusmanKarakterNumaralari = {};
+  dusmanKarakterKiyafetleri = {};
+  dusmanKarakterTenRenkleri = {};
+  secilenFakeNickler = {};
+  secilenBayraklar = {};
+  baslangicPozisyonlari = {};
+  bossNum = 0;
+  karakterlerList.clear();
+  kopeklerList.clear();
+  yaratiklarList.clear();
+  yaratikListesiOlusturuldu = false;
+  ifadeler = std::make_shared<IfadeTablosu>(IfadeTablosu::kSatirSayisi, 2);
+  webHost.clear();
+  oyunModu = 0;
+  oyunZorlugu = 0;
+  oyuncuIsim.clear();
+  oyuncuBayrak = Resim{};
+  seciliKopekNo = 0;
+  envanterStringi.clear();
+  gunlukGorevStringi.clear();
+  haftalikGorevStringi.clear();
+  baslangicTabancaMermiSayisi = 0;
+  baslangicPompaliMermiSayisi = 0;
+  baslangicTufekMermiSayisi = 0;
+  baslangicBombaSayisi = 0;
+  kosuHizi = 50.f;
+  zirh = 0;
+}
+
 void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("environment", environment);
   f("ulkeBayraklari", ulkeBayrakIsimleri);

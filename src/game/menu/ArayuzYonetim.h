@@ -125,6 +125,9 @@ class ArayuzYonetim : public plat::Component {
 
   // ===== Class-wide state =====
 
+  // Puts every class-wide field below back to its initial value, as a fresh process has it.
+  static void SinifDurumunuSifirla();
+
   // The match set-up group (OyunBaslangicVerileri); fighter 0 is "OyuncuKarakter", 1 to 3
   // "DusmanKarakter1" to "DusmanKarakter3".
   // Row per fighter, column per worn slot: an item number, or -1 for an empty slot.

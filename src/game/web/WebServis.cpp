@@ -94,11 +94,14 @@ std::optional<int64_t> SunucuSaati(const plat::HttpRequest& istek) {
   return SunucuSaatiCoz(istek.Result().body);
 }
 
+std::optional<std::string> SiralamaYanitiCoz(std::string_view yanit) {
+  if (yanit.empty() || yanit.find(kListeHataIsareti) != std::string_view::npos) return std::nullopt;
+  return std::string(yanit);
+}
+
 std::optional<std::string> SiralamaYaniti(const plat::HttpRequest& istek) {
   if (!Basarili(istek)) return std::nullopt;
-  const std::string& yanit = istek.Result().body;
-  if (yanit.empty() || yanit.find(kListeHataIsareti) != std::string::npos) return std::nullopt;
-  return yanit;
+  return SiralamaYanitiCoz(istek.Result().body);
 }
 
 }  // namespace game::web

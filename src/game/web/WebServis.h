@@ -74,6 +74,7 @@ std::optional<int64_t> SunucuSaatiCoz(std::string_view yanit);
 std::optional<int64_t> SunucuSaati(const plat::HttpRequest& istek);
 
 // The rankings reply text as it came, for a successful non-empty reply without the error marker.
+std::optional<std::string> SiralamaYanitiCoz(std::string_view yanit);
 std::optional<std::string> SiralamaYaniti(const plat::HttpRequest& istek);
 
 }  // namespace game::web

@@ -15,6 +15,7 @@ class Transform;
 class Scene;
 class Collider;
 struct Collision;
+struct RoutineState;
 
 // Which per-frame callbacks a component class overrides, so inactive or idle ones cost nothing.
 enum CallbackBits : uint32_t {
@@ -70,19 +71,19 @@ class Component : public Trackable {
   template <class T>
   T* GetComponent() const;
 
-  // Engine bookkeeping.
+ private:
+  // Engine bookkeeping, out of game code's reach.
   struct Internal {
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool pendingStart = false;
     int phaseSlot[3] = {-1, -1, -1};
+    RoutineState* routines = nullptr;  // the routines it owns, linked through their states
   };
-  Internal& internal() { return internal_; }
-
- private:
   friend class Object;
   friend class Scene;
+  friend class RoutineScheduler;
   Object* object_ = nullptr;
   bool enabled_ = true;
   Internal internal_;

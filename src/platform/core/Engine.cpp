@@ -16,7 +16,12 @@ Engine& Engine::Get() {
   return e;
 }
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
+void Engine::AddSystem(std::unique_ptr<EngineSystem> s) {
+  systems_.push_back(std::move(s));
+  Scene::SetWakeHook([](Scene& scene, Object& root) {
+    for (auto& sys : Engine::Get().systems_) sys->BeforeWake(scene, root);
+  });
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   for (auto& [n, b] : builders_)
@@ -165,7 +170,10 @@ void Engine::Frame(float realDelta) {
       // Components switched on by the previous step (a spawn on contact) start before their first one.
       scene->RunPendingStarts();
       fixedAccumulator_ -= step;
-      Time::fixedTime += Time::fixedDeltaTime;
+      // The step's time on the game clock: what is left in the accumulator lies after it.
+      Time::fixedTime = static_cast<float>(gameTime_ - fixedAccumulator_);
+      // Inside the step "now" is the step's own time, not the frame's end.
+      Time::time = Time::fixedTime;
       Time::inFixedStep = true;
       Time::deltaTime = Time::fixedDeltaTime;
       ++fixedSteps_;
@@ -174,6 +182,7 @@ void Engine::Frame(float realDelta) {
       scene->routines().Pass(WaitKind::FixedStep);
       Time::inFixedStep = false;
     }
+    Time::time = static_cast<float>(gameTime_);
     Time::deltaTime = dt;
     for (auto& s : systems_) s->PreUpdate(*scene);
     scene->RunPendingStarts();

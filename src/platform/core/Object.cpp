@@ -8,7 +8,8 @@ namespace plat {
 
 // ---- Component ----------------------------------------------------------------------------
 
-Component::~Component() = default;
+// Routines outliving their owner (a scene's teardown ends them after) forget it.
+Component::~Component() { RoutineScheduler::Disown(this); }
 
 Transform& Component::transform() const { return object_->transform(); }
 Scene* Component::scene() const { return object_ ? object_->scene() : nullptr; }
@@ -57,6 +58,13 @@ Object::~Object() {
   components_.clear();
 }
 
+void Object::SetTag(std::string t) {
+  if (t == tag_) return;
+  std::string from = std::move(tag_);
+  tag_ = std::move(t);
+  if (scene_ && !isTemplate_) scene_->Retag(this, from);
+}
+
 Component* Object::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
@@ -98,10 +106,25 @@ void Object::RunDisable(Component* c) {
   c->OnDisable();
 }
 
+bool Object::activeAfterWake() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return false;
+  return true;
+}
+
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  BeforeWake();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::BeforeWake() {
+  // About to wake (switched on, or moved under an active parent): the world stands up first.
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (!activeInHierarchy_ && parentActive && activeSelf_ && !isTemplate_ && !destroyed_ && scene_ &&
+      !scene_->lifecycleHeld())
+    scene_->WillWake(*this);
 }
 
 void Object::RefreshActive(bool parentActive) {
@@ -156,6 +179,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.Invalidate();
   // Moved under a destroyed object: it goes with it (and switches off below).
   if (parent_ && parent_->destroyed_) {
     auto mark = [](auto& self, Object* o) -> void {
@@ -173,6 +197,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     transform_.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                               ps.z != 0 ? scale.z / ps.z : scale.z});
   }
+  BeforeWake();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -193,6 +218,7 @@ void Object::SetSiblingIndex(int index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  transform_.Invalidate();  // order-driven layouts read the version
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

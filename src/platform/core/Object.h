@@ -24,13 +24,16 @@ class Object : public Trackable {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int l) { layer_ = l; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Whether it and every ancestor are switched on (no template, not destroyed): what
+  // activeInHierarchy reads once a tree that is waking has woken.
+  bool activeAfterWake() const;
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -107,6 +110,7 @@ class Object : public Trackable {
   Object(Scene* scene, std::string name, bool isTemplate);
   Component* Attach(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
+  void BeforeWake();
   void Activate();
   void Deactivate();
   void RunAwakeAndEnable(Component* c);

@@ -9,6 +9,7 @@ namespace plat {
 
 namespace {
 Scene* g_active = nullptr;
+Scene::WakeHook g_wakeHook = nullptr;
 
 // Points references that lie inside a copied tree at the copies.
 class RemapVisitor : public NullFieldVisitor {
@@ -47,7 +48,11 @@ class RemapVisitor : public NullFieldVisitor {
 }  // namespace
 
 namespace detail {
-void SetActiveScene(Scene* s) { g_active = s; }
+void SetActiveScene(Scene* s) {
+  g_active = s;
+  // Routines made from here on keep their frames in this scene's pool.
+  FramePool::MakeCurrent(s ? s->routines().framePool() : nullptr);
+}
 }  // namespace detail
 
 Scene* ActiveScene() { return g_active; }
@@ -76,10 +81,12 @@ Scene::~Scene() { Teardown(); }
 Object* Scene::NewObject(std::string name, Object* parent, bool isTemplate) {
   auto* o = new Object(this, std::move(name), isTemplate);
   o->creationOrder_ = nextOrder_++;
-  if (isTemplate)
+  if (isTemplate) {
     templates_.emplace_back(o);
-  else
+  } else {
     objects_.emplace_back(o);
+    byTag_[o->tag_].push_back(o);  // the newest object: last in creation order
+  }
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);
@@ -110,6 +117,12 @@ Object* Scene::FindTemplate(std::string_view name) const {
   return nullptr;
 }
 
+void Scene::SetWakeHook(WakeHook hook) { g_wakeHook = hook; }
+
+void Scene::WillWake(Object& root) {
+  if (g_wakeHook) g_wakeHook(*this, root);
+}
+
 void Scene::ReleaseLifecycle() {
   if (hold_ == 0 || --hold_ > 0) return;
   auto roots = std::move(heldRoots_);
@@ -123,18 +136,21 @@ void Scene::ReleaseLifecycle() {
     }
     for (std::size_t i = 0; i < o->children_.size(); ++i) wake(o->children_[i]);
   };
+  for (Object* r : roots)
+    if (!r->destroyed_ && r->activeInHierarchy_) WillWake(*r);
   for (Object* r : roots) wake(r);
 }
 
 Object* Scene::CloneTree(const Object* src, Object* parent, bool asTemplate,
                          std::vector<std::pair<const Object*, Object*>>& map) {
   Object* o = NewObject(src->name_, parent, asTemplate);
-  o->tag_ = src->tag_;
+  o->SetTag(src->tag_);
   o->layer_ = src->layer_;
   o->activeSelf_ = src->activeSelf_;
   o->transform_.localPosition_ = src->transform_.localPosition_;
   o->transform_.localRotation_ = src->transform_.localRotation_;
   o->transform_.localScale_ = src->transform_.localScale_;
+  o->transform_.Invalidate();
   if (!asTemplate) o->RefreshActive(parent ? parent->activeInHierarchy_ : true);
   map.emplace_back(src, o);
   for (auto& c : src->components_) {
@@ -203,27 +219,43 @@ void Scene::Destroy(Component* c) {
   componentDestroyQueue_.emplace_back(c);
 }
 
+// Objects passed to Destroy stay findable until they go at the end of the frame.
 Object* Scene::Find(std::string_view name) const {
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+    if (o->activeInHierarchy_ && o->name_ == name) return o.get();
   return nullptr;
 }
 
 Object* Scene::FindIncludingInactive(std::string_view name) const {
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->name_ == name) return o.get();
+    if (o->name_ == name) return o.get();
   return nullptr;
 }
 
 Object* Scene::FindWithTag(std::string_view tag) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return nullptr;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_) return o;
   return nullptr;
 }
 
 void Scene::FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
-  for (auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+  auto it = byTag_.find(tag);
+  if (it == byTag_.end()) return;
+  for (Object* o : it->second)
+    if (o->activeInHierarchy_) out.push_back(o);
+}
+
+void Scene::Retag(Object* o, std::string_view from) {
+  auto byOrder = [](const Object* a, const Object* b) { return a->creationOrder_ < b->creationOrder_; };
+  if (auto it = byTag_.find(from); it != byTag_.end()) {
+    auto& list = it->second;
+    auto at = std::lower_bound(list.begin(), list.end(), o, byOrder);
+    if (at != list.end() && *at == o) list.erase(at);
+  }
+  auto& list = byTag_[o->tag_];
+  list.insert(std::upper_bound(list.begin(), list.end(), o, byOrder), o);
 }
 
 std::vector<Object*> Scene::Roots() const {
@@ -373,6 +405,8 @@ void Scene::DeleteMarked() {
       o->children_.clear();
       o->parent_ = nullptr;
     }
+  for (auto& [tag, list] : byTag_)
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Object* o) { return o->destroyed_; }), list.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
                  objects_.end());
 }
@@ -421,14 +455,16 @@ void Scene::Teardown() {
     o->children_.clear();
     o->parent_ = nullptr;
   }
+  byTag_.clear();
   objects_.clear();
+  byTag_.clear();
   for (auto& o : templates_) {
     o->children_.clear();
     o->parent_ = nullptr;
   }
   templates_.clear();
   while (!services_.empty()) services_.pop_back();
-  if (g_active == this) g_active = nullptr;
+  if (g_active == this) detail::SetActiveScene(nullptr);
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -48,7 +49,8 @@ class Scene {
   void Destroy(Object* o, float delay = 0.f);
   void Destroy(Component* c);
 
-  // Searches. Find and the tag searches see active objects only, in creation order.
+  // Searches. Find and the tag searches see active objects only, in creation order. An object
+  // passed to Destroy is still found by them until it goes at the end of the frame.
   Object* Find(std::string_view name) const;
   Object* FindIncludingInactive(std::string_view name) const;
   Object* FindWithTag(std::string_view tag) const;
@@ -94,12 +96,22 @@ class Scene {
     return nullptr;
   }
 
+  // Called with each tree about to wake (see EngineSystem::BeforeWake); the engine sets it.
+  using WakeHook = void (*)(Scene&, Object& root);
+  static void SetWakeHook(WakeHook hook);
+
   // While held, new objects and components do not wake; Release wakes everything held, in order.
   void HoldLifecycle() { ++hold_; }
   void ReleaseLifecycle();
   bool lifecycleHeld() const { return hold_ > 0; }
 
-  // The engine's frame phases.
+  // Components registered for a per-frame phase (0 fixed, 1 update, 2 late update).
+  std::size_t activeCallbackCount(int phase) const;
+
+ private:
+  friend class Object;
+  friend class Engine;
+  // The engine's frame phases: the engine's alone to call.
   void RunPendingStarts();
   void RunFixedUpdate();
   void RunUpdate();
@@ -109,16 +121,14 @@ class Scene {
   void BroadcastQuit();
   void Teardown();
 
-  std::size_t activeCallbackCount(int phase) const;
-
- private:
-  friend class Object;
   Object* NewObject(std::string name, Object* parent, bool isTemplate);
   Object* CloneTree(const Object* src, Object* parent, bool asTemplate,
                     std::vector<std::pair<const Object*, Object*>>& map);
   void Register(Component* c);
   void Unregister(Component* c);
   void QueueStart(Component* c);
+  void Retag(Object* o, std::string_view from);
+  void WillWake(Object& root);
   void RunPhase(int phase);
   void DeleteMarked();
 
@@ -126,6 +136,12 @@ class Scene {
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::unique_ptr<Object>> templates_;
   std::vector<Object*> heldRoots_;
+  // Every object by tag, in creation order (templates are not searched).
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> byTag_;
   std::vector<Component*> phases_[3];
   std::size_t phaseHoles_[3] = {0, 0, 0};
   std::vector<Ref<Component>> pendingStarts_;

@@ -6,7 +6,8 @@ namespace plat {
 
 // Frame timing as the game sees it. Game time stops at time scale 0; real time never does.
 struct Time {
-  static float time;               // game seconds since the scene set started
+  static float time;               // game seconds since the scene set started; inside a fixed step
+                                   // (FixedUpdate, contacts, fixed-step waits) the step's own time
   static float deltaTime;          // game seconds of this frame (fixedDeltaTime inside FixedUpdate)
   static float unscaledDeltaTime;  // real seconds of this frame
   static float fixedDeltaTime;     // 0.02 by default

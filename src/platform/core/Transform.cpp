@@ -54,40 +54,77 @@ Transform* Transform::parent() const {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = EulerToQuat(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = EulerToQuat(d);
+  Invalidate();
+}
+
+void Transform::Invalidate() {
+  stamp_ = ++s_changeCount;
+  if (dirty_) return;
+  dirty_ = true;
+  ++version_;
+  if (owner_)
+    for (Object* ch : owner_->children()) ch->transform().Invalidate();
+}
+
+void Transform::Rebuild() const {
+  if (!dirty_) return;
+  const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
+                          glm::scale(glm::mat4(1.f), localScale_);
+  if (const Transform* p = parent()) {
+    p->Rebuild();
+    world_ = p->world_ * local;
+    worldPosition_ = glm::vec3(p->world_ * glm::vec4(localPosition_, 1.f));
+    worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+    const glm::vec3 ps = p->lossyScale_;
+    if (ps.x == ps.y && ps.y == ps.z) {
+      lossyScale_ = ps.x * localScale_;  // an even scale turns with anything
+    } else {
+      // An uneven parent scale is seen along this object's own axes: axis i picks up each parent
+      // axis's scale by the square of its share in it. (Turned other than by quarters, the object
+      // is also sheared, which no scale can say.)
+      const glm::mat3 r = glm::mat3_cast(localRotation_);
+      glm::vec3 seen;
+      for (int i = 0; i < 3; ++i)
+        seen[i] = r[i].x * r[i].x * ps.x + r[i].y * r[i].y * ps.y + r[i].z * r[i].z * ps.z;
+      lossyScale_ = seen * localScale_;
+    }
+  } else {
+    world_ = local;
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  dirty_ = false;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::toMat4(localRotation_) *
-                glm::scale(glm::mat4(1.f), localScale_);
-  if (auto* p = parent()) return p->localToWorldMatrix() * m;
-  return m;
+  Rebuild();
+  return world_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
-  if (auto* p = parent()) return p->TransformPoint(localPosition_);
-  return localPosition_;
+  Rebuild();
+  return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-  if (auto* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-  return localRotation_;
+  Rebuild();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-  auto* p = parent();
-  if (!p) return localScale_;
-  const glm::vec3 ps = p->lossyScale();
-  if (ps.x == ps.y && ps.y == ps.z) return ps.x * localScale_;  // an even scale turns with anything
-  // An uneven parent scale is seen along this object's own axes: axis i picks up each parent
-  // axis's scale by the square of its share in it. (Turned other than by quarters, the object is
-  // also sheared, which no scale can say.)
-  const glm::mat3 r = glm::mat3_cast(localRotation_);
-  glm::vec3 seen;
-  for (int i = 0; i < 3; ++i)
-    seen[i] = r[i].x * r[i].x * ps.x + r[i].y * r[i].y * ps.y + r[i].z * r[i].z * ps.z;
-  return seen * localScale_;
+  Rebuild();
+  return lossyScale_;
+}
+
+bool Transform::ChangedSince(uint64_t since) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t->stamp_ > since) return true;
+  return false;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -95,6 +132,7 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = p->InverseTransformPoint(world);
   else
     localPosition_ = world;
+  Invalidate();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -102,6 +140,7 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
   else
     localRotation_ = glm::normalize(world);
+  Invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -125,7 +164,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
   if (worldSpace)
     SetRotation(q * rotation());
   else
-    localRotation_ = glm::normalize(localRotation_ * q);
+    SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -8,15 +8,17 @@
 
 namespace plat {
 namespace {
-std::filesystem::path& Dir() {
-  static std::filesystem::path d = [] {
-    if (const char* env = std::getenv("ADA_ASSETS_DIR"); env && *env) return std::filesystem::path(env);
+std::filesystem::path DefaultDir() {
+  if (const char* env = std::getenv("ADA_ASSETS_DIR"); env && *env) return std::filesystem::path(env);
 #ifdef ADA_DEFAULT_ASSETS_DIR
-    return std::filesystem::path(ADA_DEFAULT_ASSETS_DIR);
+  return std::filesystem::path(ADA_DEFAULT_ASSETS_DIR);
 #else
-    return std::filesystem::path("assets");
+  return std::filesystem::path("assets");
 #endif
-  }();
+}
+
+std::filesystem::path& Dir() {
+  static std::filesystem::path d = DefaultDir();
   return d;
 }
 
@@ -32,6 +34,7 @@ std::optional<std::filesystem::path> Resolve(std::string_view rel) {
 
 std::filesystem::path AssetsDir() { return Dir(); }
 void SetAssetsDir(std::filesystem::path dir) { Dir() = std::move(dir); }
+void ResetAssetsDir() { Dir() = DefaultDir(); }
 
 std::optional<std::string> ReadAssetText(std::string_view relativePath, std::string* whyNot) {
   auto fail = [&](const std::string& why) -> std::optional<std::string> {

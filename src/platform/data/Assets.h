@@ -10,6 +10,7 @@ namespace plat {
 // to the source tree's assets folder the build was made from.
 std::filesystem::path AssetsDir();
 void SetAssetsDir(std::filesystem::path dir);
+void ResetAssetsDir();  // back to the default (ADA_ASSETS_DIR, else the built-in folder)
 // The whole file, or nothing when it is missing or unreadable. Paths are relative to AssetsDir
 // and may not leave it.
 // With `whyNot`, a failure says which file and why ("is a folder", "does not exist", ...).

@@ -4,7 +4,22 @@
 #include "platform/data/Registry.h"
 #include "platform/anim/AnimModule.h"
 #include "platform/anim/LocomotionDriver.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Settings.h"
+#include "platform/core/StaticState.h"
+#include "platform/core/Time.h"
+#include "platform/data/Assets.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/OnlineServices.h"
+#include "platform/device/StoreReview.h"
+#include "platform/input/Input.h"
+#include "platform/input/Overlay.h"
+#include "platform/net/Http.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/device/DeviceModule.h"
@@ -124,6 +139,40 @@ void InstallEngineModules() {
   RegisterEnumNames(reg);
   LocomotionDriver::SetRouter(RouteLocomotion);
   UI::SetWorldToScreen(WorldToScreen);
+  RegisterEngineStaticResets();
+}
+
+void RegisterEngineStaticResets() {
+  // What the engine keeps class-wide, put back as a fresh process has it.
+  RegisterStaticReset("engine.assets", [] { ResetAssetsDir(); });
+  RegisterStaticReset("engine.layers", [] {
+    Layers::ResetDefaults();
+    std::string err;
+    if (!LoadProjectSettings(&err)) LogWarning("layers: " + err);
+  });
+  RegisterStaticReset("engine.settings", [] { Settings::Clear(); });
+  RegisterStaticReset("engine.clock", [] { DeviceClock::SetOverride(nullptr); });
+  RegisterStaticReset("engine.device", [] {
+    DeviceInfo::Reset();
+    OnlineServices::Reset();
+    StoreReview::Reset();
+    Application::Reset();
+    GarbageCollector::Reset();
+  });
+  RegisterStaticReset("engine.input", [] {
+    Input::Reset();
+    Overlay::Reset();
+  });
+  RegisterStaticReset("engine.ui", [] {
+    UI::Reset();
+    UI::SetWorldToScreen(WorldToScreen);  // wiring, not state: it stays
+    Joystick::SetExternalInputSource(nullptr);  // a window sets it while it runs
+  });
+  RegisterStaticReset("engine.render", [] { RenderSettings::Reset(); });
+  RegisterStaticReset("engine.http", [] {
+    HttpClient::Instance().CancelAll();
+    HttpClient::Instance().SetTimeouts(HttpClient::kDefaultConnectSeconds, HttpClient::kDefaultLowSpeedSeconds);
+  });
 }
 
 }  // namespace plat

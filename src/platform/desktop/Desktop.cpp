@@ -8,6 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ADA_ADDRESS_SANITIZER
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
@@ -28,6 +41,29 @@
 #include "platform/ui/Joystick.h"
 
 namespace plat::desktop {
+
+#ifdef ADA_ADDRESS_SANITIZER
+namespace {
+// The leak checker names a leak after the library it was allocated in. SDL unloads the GL driver
+// when the window goes, and the driver's own leaks are then reported from no library at all, so
+// they could not be told from ours. The sanitizer build keeps the system's GL and driver
+// libraries loaded to the end (tests/lsan-system-gl.supp then names them).
+void KeepGlDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        for (std::string_view part : {"/dri/", "libEGL", "libGL", "libgallium", "libglapi", "libLLVM", "_mesa"}) {
+          if (name.find(part) != std::string_view::npos) {
+            dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        }
+        return 0;
+      },
+      nullptr);
+}
+}  // namespace
+#endif
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -101,6 +137,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   if (!im.window) return fail(std::string("SDL window: ") + SDL_GetError());
   im.gl = SDL_GL_CreateContext(im.window);
   if (!im.gl) return fail(std::string("OpenGL 3.3 context: ") + SDL_GetError());
+#ifdef ADA_ADDRESS_SANITIZER
+  KeepGlDriverLoaded();
+#endif
   SDL_GL_MakeCurrent(im.window, im.gl);
   glewExperimental = GL_TRUE;
   const GLenum glew = glewInit();

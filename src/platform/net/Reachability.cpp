@@ -180,6 +180,29 @@ void SetProbeHost(std::string baseUrl) {
   s.cached.reset();
 }
 
+bool CheckWebBase(std::string_view url, std::string* why) {
+  auto fail = [&](const char* reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  if (url.empty()) return true;
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7f) return fail("it holds spaces or control characters");
+  }
+  const auto sep = url.find("://");
+  if (sep == std::string_view::npos) return fail("it does not start with http:// or https://");
+  std::string scheme(url.substr(0, sep));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "http" && scheme != "https") return fail("it does not start with http:// or https://");
+  if (url.find_first_of("?#") != std::string_view::npos) return fail("it holds a query or a fragment");
+  std::string host, port;
+  if (!detail::ParseProbeAddress(url, &host, &port)) return fail("it names no host");
+  if (port.empty() || port.size() > 5 || std::stoi(port) < 1 || std::stoi(port) > 65535)
+    return fail("its port is not a number from 1 to 65535");
+  return true;
+}
+
 namespace detail {
 
 bool ParseProbeAddress(std::string_view url, std::string* host, std::string* port) {

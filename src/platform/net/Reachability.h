@@ -25,6 +25,12 @@ void SetReachabilityOverride(std::optional<Reach> reach);
 // Setting it drops the cached answer.
 void SetProbeHost(std::string baseUrl);
 
+// Whether `baseUrl` can serve as the web service's base address: empty (no service), or
+// http:// or https:// with a host, an optional port from 1 to 65535 and an optional path; no
+// spaces or control bytes, no query or fragment (paths are appended to it). False with the
+// reason otherwise.
+bool CheckWebBase(std::string_view baseUrl, std::string* why);
+
 namespace detail {
 // Splits a base address into host and port; false when no host can be found.
 bool ParseProbeAddress(std::string_view baseUrl, std::string* host, std::string* port);

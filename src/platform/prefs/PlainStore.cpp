@@ -23,6 +23,7 @@ constexpr const char* kFileName = "prefs.dat";
 constexpr const char* kBackupName = "prefs.dat.bak";
 constexpr const char* kTempName = "prefs.dat.tmp";
 constexpr const char* kBackupTempName = "prefs.dat.bak.tmp";
+constexpr const char* kAsideTempName = "prefs.dat.corrupt.tmp";
 
 // Keys and values may hold any byte; tabs and newlines delimit the format, so they and the other control
 // bytes are escaped. Bytes from 0x80 pass through untouched, keeping UTF-8 text readable in the file.
@@ -367,6 +368,37 @@ std::vector<std::string> PlainStore::Keys() const {
   keys.reserve(entries_.size());
   for (const auto& entry : entries_) keys.push_back(entry.first);
   return keys;
+}
+
+fs::path PlainStore::KeepCopyAside(std::string* error) const {
+  if (!open_) {
+    SetError(error, "the preference store is not open");
+    return {};
+  }
+  const fs::path temp = dir_ / kAsideTempName;
+  std::string message;
+  if (!WriteFileSynced(temp, Serialize(entries_), message)) {
+    ::unlink(temp.c_str());
+    SetError(error, message);
+    return {};
+  }
+  // link() never replaces: a name taken meanwhile moves on to the next number.
+  for (int n = 1; n < 100000; ++n) {
+    fs::path target = dir_ / (std::string(kFileName) + ".corrupt-" + std::to_string(n));
+    if (::link(temp.c_str(), target.c_str()) == 0) {
+      ::unlink(temp.c_str());
+      FsyncDir(dir_, message);
+      return target;
+    }
+    if (errno != EEXIST) {
+      SetError(error, ErrnoText("cannot create " + target.string()));
+      ::unlink(temp.c_str());
+      return {};
+    }
+  }
+  ::unlink(temp.c_str());
+  SetError(error, "no free name to keep a copy of " + (dir_ / kFileName).string());
+  return {};
 }
 
 bool PlainStore::Flush(std::string* error) {

@@ -47,6 +47,10 @@ public:
   // store is not open or the write failed; the changes then stay in memory for the next try.
   bool Flush(std::string* error = nullptr);
   bool Dirty() const;
+  // Writes the store as it stands in memory to <dir>/prefs.dat.corrupt-<n> (the smallest free n) and
+  // returns that path; empty with a message when it can't. For a layer above that finds the content
+  // damaged though the file itself verifies: what it drops stays on disk.
+  std::filesystem::path KeepCopyAside(std::string* error = nullptr) const;
   // For tests of crash safety: called between writing+fsync of the temporary file and the rename.
   // If it throws, Flush stops right there, as a crash would (the temporary file is left behind and
   // prefs.dat is untouched), and returns false; the exception does not leave Flush.

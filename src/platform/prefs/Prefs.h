@@ -13,7 +13,8 @@ SecureStore& Secure();
 
 // Opens Plain() on `dataDir` and Secure() over it with the install key dataDir/"install.key".
 // The profile is locked (dataDir/"prefs.lock") for as long as this process keeps it open: a
-// second process opening the same folder fails.
+// second process opening the same folder fails. Once locked, temporary files of ours that a killed
+// writer left in dataDir are removed.
 bool OpenDefault(const std::filesystem::path& dataDir, std::string* error);
 
 // $XDG_DATA_HOME/ada-rivals, or ~/.local/share/ada-rivals when that is unset or not absolute;

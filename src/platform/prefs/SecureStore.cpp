@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <vector>
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -130,15 +131,41 @@ bool SecureStore::Open(PlainStore& plain, const fs::path& keyFile, std::string* 
   sodium_memzero(master, sizeof master);
   plain_ = &plain;
   warnedClosed_ = false;
-  if (!hadKey) {
-    // A new key over entries of an old one: they can never be read again. Say so once.
-    int orphans = 0;
-    for (const auto& k : plain.Keys())
-      if (k.rfind(kEntryPrefix, 0) == 0) ++orphans;
-    if (orphans > 0)
-      LogWarning("install key was missing: a new one was made, and " + std::to_string(orphans) +
-                 " encrypted entries of the old one can no longer be read");
+  if (!DropUnreadable(plain, hadKey, error)) {
+    Clear();
+    return false;
   }
+  return true;
+}
+
+bool SecureStore::DropUnreadable(PlainStore& plain, bool hadKey, std::string* error) {
+  std::vector<std::string> entries;
+  std::size_t readable = 0;
+  for (const auto& k : plain.Keys()) {
+    if (k.rfind(kEntryPrefix, 0) != 0) continue;
+    entries.push_back(k);
+    if (Decrypt(k, plain.GetString(k))) ++readable;
+  }
+  if (readable == entries.size()) return true;
+
+  const std::string count = std::to_string(entries.size());
+  std::string why;
+  if (readable > 0)
+    why = std::to_string(entries.size() - readable) + " of its " + count + " encrypted entries cannot be read";
+  else if (hadKey)
+    why = "the install key opens none of its " + count + " encrypted entries (the key or the store is damaged)";
+  else
+    why = "the install key was missing, so none of its " + count + " encrypted entries can be read";
+  std::string message;
+  const fs::path aside = plain.KeepCopyAside(&message);
+  if (aside.empty()) {
+    SetError(error, "the store is damaged (" + why + ") and cannot be kept aside: " + message);
+    return false;
+  }
+  for (const auto& k : entries) plain.DeleteKey(k);
+  LogWarning("prefs: " + (plain.Directory() / "prefs.dat").string() + " is damaged: " + why + "; kept as " +
+             aside.string() + ", the encrypted preferences start over");
+  if (!plain.Flush(&message)) LogWarning("prefs: cannot save the fresh store yet: " + message);
   return true;
 }
 
@@ -154,9 +181,11 @@ std::string SecureStore::EntryName(std::string_view key) const {
 std::optional<std::string> SecureStore::Read(std::string_view key) const {
   if (!plain_) return std::nullopt;
   const std::string name = EntryName(key);
-  const std::string encoded = plain_->GetString(name);
-  if (encoded.empty()) return std::nullopt;
+  return Decrypt(name, plain_->GetString(name));
+}
 
+std::optional<std::string> SecureStore::Decrypt(const std::string& name, std::string_view encoded) const {
+  if (encoded.empty()) return std::nullopt;
   std::string sealed(encoded.size(), '\0');
   std::size_t sealedSize = 0;
   const char* end = nullptr;

@@ -33,6 +33,11 @@ public:
   // keyFile: path of the per-install 32-byte random key (created with mode 0600 when missing; sodium randombytes).
   // A key file of the wrong size is moved aside as <keyFile>.corrupt-<n> and a new key made (what it
   // protected is unreadable either way); a key file that can't be read or made is an error.
+  // Open checks every encrypted entry of `plain`. When any fails to decrypt (a damaged or lost key
+  // opens none of them; an edited store leaves some unreadable), the store as it was is kept as
+  // prefs.dat.corrupt-<n> beside it, a warning says so, every encrypted entry is dropped and the
+  // plain store is flushed: the encrypted preferences start over, whole, and no dead entries stay.
+  // A copy that can't be kept is an error (nothing is dropped then).
   bool Open(PlainStore& plain, const std::filesystem::path& keyFile, std::string* error = nullptr);
   bool HasKey(std::string_view key) const;
   int GetInt(std::string_view key, int def = 0) const;  // stored text parsed as decimal; unparsable -> def
@@ -46,6 +51,8 @@ public:
 private:
   std::string EntryName(std::string_view key) const;
   std::optional<std::string> Read(std::string_view key) const;
+  std::optional<std::string> Decrypt(const std::string& name, std::string_view encoded) const;
+  bool DropUnreadable(PlainStore& plain, bool hadKey, std::string* error);
   void Write(std::string_view key, std::string_view text);
   void Clear();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -15,6 +16,7 @@ constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
 RoutineState::~RoutineState() {
+  RoutineScheduler::Unlink(*this);
   if (handle) {
     auto h = handle;
     handle = nullptr;
@@ -87,7 +89,46 @@ void detail::SuspendUntil(std::coroutine_handle<Routine::promise_type> h, std::f
   s->predicate = std::move(predicate);
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::RoutineScheduler() : pool_(new detail::FramePool) {}
+
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+  pool_->Orphan();
+}
+
+void RoutineScheduler::Link(Component* owner, RoutineState& s) {
+  s.owner = owner;
+  if (!owner) return;
+  RoutineState*& head = owner->internal_.routines;
+  s.ownerPrev = nullptr;
+  s.ownerNext = head;
+  if (head) head->ownerPrev = &s;
+  head = &s;
+}
+
+void RoutineScheduler::Unlink(RoutineState& s) {
+  if (!s.owner) return;
+  if (s.ownerPrev)
+    s.ownerPrev->ownerNext = s.ownerNext;
+  else
+    s.owner->internal_.routines = s.ownerNext;
+  if (s.ownerNext) s.ownerNext->ownerPrev = s.ownerPrev;
+  s.ownerPrev = s.ownerNext = nullptr;
+  s.owner = nullptr;
+}
+
+void RoutineScheduler::Disown(Component* owner) {
+  while (RoutineState* s = owner->internal_.routines) Unlink(*s);
+}
+
+void RoutineScheduler::DestroyFrame(RoutineState& s) {
+  Unlink(s);
+  if (s.handle) {
+    auto h = s.handle;
+    s.handle = nullptr;
+    h.destroy();
+  }
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   auto s = routine.Release();
@@ -97,11 +138,17 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Adopt(Component* owner, const std::shared_ptr<RoutineState>& s) {
-  s->owner = owner;
+  Link(owner, *s);
   s->scheduler = this;
   s->order = nextOrder_++;
   routines_.push_back(s);
   Resume(*s);  // the first step runs at once
+}
+
+void RoutineScheduler::MarkEnded(RoutineState& s) {
+  if (s.queuedForSweep) return;
+  s.queuedForSweep = true;
+  ended_.push_back(&s);
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
@@ -115,13 +162,13 @@ void RoutineScheduler::Resume(RoutineState& s) {
   --depth_;
   s.running = false;
   if (s.handle && s.handle.done()) Finish(s);
-  if (s.stopped) needsSweep_ = true;
-  if (depth_ == 0 && needsSweep_) Sweep();
+  if (s.stopped) MarkEnded(s);
+  if (depth_ == 0 && !ended_.empty()) Sweep();
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
   s.done = true;
-  needsSweep_ = true;
+  MarkEnded(s);
   auto parent = s.parent.lock();
   if (parent && parent->wait == WaitKind::Child && parent->child.get() == &s) {
     parent->child.reset();
@@ -133,17 +180,19 @@ void RoutineScheduler::Stop(const RoutineHandle& h) {
   auto s = h.State().lock();
   if (!s || s->done) return;
   // A routine it awaits is part of it and has no handle of its own: it ends with it.
-  for (RoutineState* r = s.get(); r && !r->done; r = r->child.get()) r->stopped = true;
-  needsSweep_ = true;
+  for (RoutineState* r = s.get(); r && !r->done; r = r->child.get()) {
+    r->stopped = true;
+    MarkEnded(*r);
+  }
   if (depth_ == 0) Sweep();
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
-  for (auto& s : routines_) {
-    if (s->owner == owner && !s->done) {
-      s->stopped = true;
-      needsSweep_ = true;
-    }
+  if (!owner) return;
+  for (RoutineState* s = owner->internal_.routines; s; s = s->ownerNext) {
+    if (s->done) continue;
+    s->stopped = true;
+    MarkEnded(*s);
   }
   if (depth_ == 0) Sweep();
 }
@@ -175,36 +224,53 @@ void RoutineScheduler::Pass(WaitKind phase) {
     if (ready) Resume(*s);
   }
   --depth_;
-  if (depth_ == 0 && needsSweep_) Sweep();
+  if (depth_ == 0) {
+    if (!ended_.empty()) Sweep();
+    if (tombstones_ > 0) Compact();
+  }
 }
 
 void RoutineScheduler::Sweep() {
-  needsSweep_ = false;
-  // Moving the dead ones out first: destroying a frame may run destructors that start or stop routines.
-  std::vector<std::shared_ptr<RoutineState>> dead;
-  auto it = std::stable_partition(routines_.begin(), routines_.end(),
-                                  [](const auto& s) { return !(s->done || s->stopped) || s->running; });
-  for (auto d = it; d != routines_.end(); ++d) dead.push_back(std::move(*d));
-  routines_.erase(it, routines_.end());
-  for (auto& d : dead) {
-    if (d->handle) {
-      auto h = d->handle;
-      d->handle = nullptr;
-      h.destroy();
+  // Destroying a frame runs the destructors of its locals, which may start or stop routines:
+  // those land at the end of the list and are taken in this same loop.
+  ++depth_;
+  std::size_t keep = 0;
+  for (std::size_t i = 0; i < ended_.size(); ++i) {
+    RoutineState* s = ended_[i];
+    if (s->running) {  // stopped from inside itself: it goes once it suspends
+      ended_[keep++] = s;
+      continue;
     }
+    s->queuedForSweep = false;
+    DestroyFrame(*s);
+    ++tombstones_;
   }
+  ended_.resize(keep);
+  --depth_;
+}
+
+void RoutineScheduler::Compact() {
+  tombstones_ = 0;
+  // In place and in order. Their frames are gone already: releasing the states runs no game code.
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < routines_.size(); ++r) {
+    const auto& s = routines_[r];
+    if (!s->handle && !s->queuedForSweep) continue;
+    if (w != r) routines_[w] = std::move(routines_[r]);
+    ++w;
+  }
+  routines_.erase(routines_.begin() + static_cast<long>(w), routines_.end());
 }
 
 void RoutineScheduler::Clear() {
   for (auto& s : routines_) s->stopped = true;
   auto all = std::move(routines_);
   routines_.clear();
+  ended_.clear();
+  tombstones_ = 0;
   for (auto& d : all) {
-    if (d->handle) {
-      auto h = d->handle;
-      d->handle = nullptr;
-      h.destroy();
-    }
+    d->queuedForSweep = false;
+    DestroyFrame(*d);
   }
 }
 
@@ -213,6 +279,74 @@ std::size_t RoutineScheduler::Count() const {
   for (auto& s : routines_)
     if (!s->done && !s->stopped) ++n;
   return n;
+}
+
+// ---- Frame pool -----------------------------------------------------------------------------
+
+namespace {
+detail::FramePool* g_currentPool = nullptr;
+detail::FramePool& ProcessPool() {
+  static auto* pool = new detail::FramePool;  // lives as long as the process
+  return *pool;
+}
+}  // namespace
+
+void detail::FramePool::MakeCurrent(FramePool* pool) { g_currentPool = pool; }
+
+void* detail::FramePool::Allocate(std::size_t n) {
+  return (g_currentPool ? *g_currentPool : ProcessPool()).Take(n);
+}
+
+void detail::FramePool::Free(void* p) noexcept {
+  if (!p) return;
+  Header* h = static_cast<Header*>(p) - 1;
+  if (!h->pool) {
+    ::operator delete(h);
+    return;
+  }
+  h->pool->Give(h);
+}
+
+void* detail::FramePool::Take(std::size_t n) {
+  const std::size_t cls = n == 0 ? 0 : (n - 1) / kGranule;
+  Header* h;
+  if (cls >= kClasses) {
+    h = static_cast<Header*>(::operator new(sizeof(Header) + n));
+    h->pool = nullptr;
+    h->sizeClass = cls;
+    return h + 1;
+  }
+  if (FreeBlock* b = free_[cls]) {
+    free_[cls] = b->next;
+    h = reinterpret_cast<Header*>(b) - 1;
+  } else {
+    h = static_cast<Header*>(::operator new(sizeof(Header) + (cls + 1) * kGranule));
+    h->pool = this;
+    h->sizeClass = cls;
+  }
+  ++live_;
+  return h + 1;
+}
+
+void detail::FramePool::Give(Header* h) noexcept {
+  auto* b = reinterpret_cast<FreeBlock*>(h + 1);
+  b->next = free_[h->sizeClass];
+  free_[h->sizeClass] = b;
+  if (--live_ == 0 && orphaned_) delete this;
+}
+
+void detail::FramePool::Orphan() {
+  if (g_currentPool == this) g_currentPool = nullptr;
+  orphaned_ = true;
+  if (live_ == 0) delete this;
+}
+
+detail::FramePool::~FramePool() {
+  for (FreeBlock*& head : free_)
+    while (FreeBlock* b = head) {
+      head = b->next;
+      ::operator delete(reinterpret_cast<Header*>(b) - 1);
+    }
 }
 
 }  // namespace plat

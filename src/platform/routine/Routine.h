@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <type_traits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,7 +10,59 @@
 namespace plat {
 
 class Component;
+class Engine;
 class RoutineScheduler;
+class Scene;
+
+namespace detail {
+// Size-class free lists for routine frames and routine states, so a steady game starts and ends
+// routines without touching the heap. Each scene's scheduler has one; new routines take theirs
+// from the active scene's. A block remembers its pool, and a pool whose scene went lives on
+// until its last block is given back.
+class FramePool {
+ public:
+  static void* Allocate(std::size_t n);  // from the current pool
+  static void Free(void* p) noexcept;
+  static void MakeCurrent(FramePool* pool);  // null: the process-wide pool
+
+  FramePool() = default;
+  FramePool(const FramePool&) = delete;
+  FramePool& operator=(const FramePool&) = delete;
+  // The owner goes: the pool is deleted now, or when its last live block comes back.
+  void Orphan();
+  std::size_t liveBlocks() const { return live_; }
+
+  static constexpr std::size_t kGranule = 32;
+  static constexpr std::size_t kClasses = 32;  // blocks up to 1 KiB are pooled
+
+ private:
+  struct alignas(16) Header {
+    FramePool* pool;  // null for an unpooled (large) block
+    std::size_t sizeClass;
+  };
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  ~FramePool();
+  void* Take(std::size_t n);
+  void Give(Header* h) noexcept;
+  FreeBlock* free_[kClasses] = {};
+  std::size_t live_ = 0;
+  bool orphaned_ = false;
+};
+
+template <class T>
+struct FramePoolAllocator {
+  using value_type = T;
+  FramePoolAllocator() = default;
+  template <class U>
+  FramePoolAllocator(const FramePoolAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(FramePool::Allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t) noexcept { FramePool::Free(p); }
+  template <class U>
+  bool operator==(const FramePoolAllocator<U>&) const noexcept { return true; }
+};
+}  // namespace detail
 
 // What a suspended routine waits for.
 enum class WaitKind : uint8_t {
@@ -37,6 +90,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool running = false;
   bool done = false;
   bool stopped = false;
+  bool queuedForSweep = false;
+  // The owner's routines, linked through their states (the owner keeps the head).
+  RoutineState* ownerPrev = nullptr;
+  RoutineState* ownerNext = nullptr;
   ~RoutineState();
 };
 
@@ -47,8 +104,10 @@ class Routine {
   struct promise_type {
     // Not owning: the state owns the frame, and destroys it when it goes.
     RoutineState* state = nullptr;
+    static void* operator new(std::size_t n) { return detail::FramePool::Allocate(n); }
+    static void operator delete(void* p) noexcept { detail::FramePool::Free(p); }
     Routine get_return_object() {
-      auto s = std::make_shared<RoutineState>();
+      auto s = std::allocate_shared<RoutineState>(detail::FramePoolAllocator<RoutineState>{});
       s->handle = std::coroutine_handle<promise_type>::from_promise(*this);
       state = s.get();
       return Routine(std::move(s));
@@ -156,25 +215,44 @@ WaitUntil(F) -> WaitUntil<F>;
 // Steps the routines of one scene in the order they were started.
 class RoutineScheduler {
  public:
+  RoutineScheduler();
   ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   RoutineHandle Start(Component* owner, Routine routine);
-  // Starts an already created routine state (used for awaited children).
-  void Adopt(Component* owner, const std::shared_ptr<RoutineState>& s);
   void Stop(const RoutineHandle& h);
   void StopAll(Component* owner);
+  std::size_t Count() const;
+  // Where routines made while this scheduler's scene is active keep their frames.
+  detail::FramePool* framePool() const { return pool_; }
+  // Takes an owner's routines off it; called as the owner goes.
+  static void Disown(Component* owner);
+
+ private:
+  friend struct RoutineState;
+  friend struct Routine::ChildAwaiter;
+  friend class Scene;
+  friend class Engine;
+  // Starts an already created routine state (used for awaited children).
+  void Adopt(Component* owner, const std::shared_ptr<RoutineState>& s);
   // Resumes every routine whose wait is over, of the given phase.
   void Pass(WaitKind phase);
   void Clear();
-  std::size_t Count() const;
-
- private:
   void Resume(RoutineState& s);
   void Finish(RoutineState& s);
+  void MarkEnded(RoutineState& s);
   void Sweep();
+  void Compact();
+  static void Link(Component* owner, RoutineState& s);
+  static void Unlink(RoutineState& s);
+  static void DestroyFrame(RoutineState& s);
+  // In start order; ended routines stay as tombstones (no frame) until the next pass compacts.
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<RoutineState*> ended_;  // ended, frame not yet destroyed
+  detail::FramePool* pool_;
+  std::size_t tombstones_ = 0;
   uint64_t nextOrder_ = 0;
   int depth_ = 0;
-  bool needsSweep_ = false;
 };
 
 }  // namespace plat
