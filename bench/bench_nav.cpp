@@ -19,6 +19,7 @@
 #include "platform/nav/NavMeshSurface.h"
 
 #include "AllocCounter.h"
+#include "CallCount.h"
 
 namespace {
 
@@ -74,6 +75,14 @@ void Walk() {
   plat::Engine::Get().Frame(kDt);
 }
 
+bench::CallCount g_frames("MeasuredFrame");
+
+// What bench/callgrind-count measures: one frame of walking.
+__attribute__((noinline)) void MeasuredFrame() {
+  g_frames.Add();
+  Walk();
+}
+
 void BM_BuildNavMesh200(benchmark::State& state) {
   SetUpMap(0);
   for (auto _ : state) benchmark::DoNotOptimize(g_surface->BuildNavMesh());
@@ -88,7 +97,10 @@ void BM_AgentsUpdate(benchmark::State& state) {
   const long allocsBefore = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
-    Walk();
+    if (g_agents.empty())
+      Walk();
+    else
+      MeasuredFrame();
     ++frames;
   }
   int walking = 0;

@@ -5,7 +5,9 @@
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
+#include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
@@ -66,6 +68,8 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   // Fighters.
   reg.Register<KarakterKontrolcu>();
   reg.Register<KameraKontrolcu>();
+  reg.Register<TirmanmaOrtalayici>();
+  reg.Register<JoystickParlama>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

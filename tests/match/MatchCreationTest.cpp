@@ -302,6 +302,9 @@ TEST_F(MatchCreation, FirstFrameCollectorFrameRateShadowsAndGoalWindow) {
   EXPECT_EQ(plat::GarbageCollector::mode(), oncekiMod);
   EXPECT_EQ(plat::Application::targetFrameRate(), 30);
   EXPECT_FALSE(Obj("oyunAmaciPencereGO")->activeSelf());
+  // Creation places the camera over the player; from its first frame the camera follows by itself.
+  const glm::vec3 kamera = m.kameraGO->transform().position() - m.oyuncuKarakter->transform().position();
+  EXPECT_NEAR(glm::length(kamera - glm::vec3(-22.f, 33.f, -22.f)), 0.f, 1e-4f);
   Frames(1);
   EXPECT_EQ(plat::GarbageCollector::mode(), plat::GarbageCollector::Mode::Disabled);
   EXPECT_EQ(plat::GarbageCollector::collectCount(), onceki + 1);
@@ -312,8 +315,6 @@ TEST_F(MatchCreation, FirstFrameCollectorFrameRateShadowsAndGoalWindow) {
   EXPECT_FALSE(Obj("gunPaneli")->activeSelf());
   EXPECT_FALSE(Obj("GeceGunduzAciklama")->activeSelf());
   EXPECT_FLOAT_EQ(m.kameraKontrolcu->varsayilanSize, 19.f);
-  const glm::vec3 kamera = m.kameraGO->transform().position() - m.oyuncuKarakter->transform().position();
-  EXPECT_NEAR(glm::length(kamera - glm::vec3(-22.f, 33.f, -22.f)), 0.f, 1e-4f);
 
   // Its OK is pressed once: never again.
   m.AmacPencereTamamTiklandi();

@@ -13,6 +13,9 @@ class YaratikAI : public plat::Component {
 
   // The creature plays its sounds only while this is set.
   bool efektAcik = false;
+  // Fighters aiming at the creature read these.
+  bool olu = false;
+  float yaricap = 0.5f;
 };
 
 }  // namespace game

@@ -1,27 +1,60 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "platform/core/Component.h"
+#include "platform/routine/Routine.h"
 
 namespace plat {
+class Camera;
 class Object;
-}
+}  // namespace plat
 
 namespace game {
 
-// The match camera's controller. The match sets its default size at creation and points it at
-// the boss at a boss victory; the camera's own work comes with the fighter issues.
+// The match camera: follows `player` from above at a tilted (45 degrees) or upright (60 degrees)
+// angle and zooms its field of view by the held weapon. The match writes `varsayilanSize` at its
+// creation and points `player` at a dying boss.
 class KameraKontrolcu : public plat::Component {
   PLAT_COMPONENT(KameraKontrolcu)
 
  public:
+  static constexpr float kZoomSuresi = 0.5f;
+
   void Fields(plat::FieldVisitor& f) override {
     f("varsayilanSize", varsayilanSize);
     f("maximumSize", maximumSize);
     f("player", player);
   }
 
-  float varsayilanSize = 19.f;
-  float maximumSize = 26.f;
+  void Start() override;
+  void LateUpdate() override;
+
+  // The per-frame follow step.
+  void PozisyonGuncelle();
+  void KameraDiklikDegistir(bool dikAci);
+  // Zooms to `yeniSize` x `varsayilanSize` (capped at `maximumSize`) over half a second; a new
+  // zoom replaces a running one.
+  void KameraZoomla(float yeniSize);
+  plat::Routine KameraZoomRutin(float yeniSize);
+
   plat::Object* player = nullptr;  // what the camera follows
+  plat::Object* oyuncuTransform = nullptr;
+  plat::Object* kameraTransform = nullptr;
+  plat::Camera* kameraKomponenti = nullptr;
+  float varsayilanSize = 19.f;
+  float maximumSize = 45.f;
+  glm::vec3 offset{-15.f, 28.f, -15.f};
+  glm::vec3 orjinalOffsetEgik{-15.f, 28.f, -15.f};
+  glm::vec3 orjinalOffsetDik{-13.2f, 28.f, -13.2f};
+  glm::vec3 offsetFarkiMenzilEgik{0.f};
+  glm::vec3 offsetFarkiMenzilDik{5.f, 0.f, 5.f};
+  glm::vec3 offsetFarkiKameraAcisi{0.f};
+  glm::vec3 kameraAcisi{45.f, 45.f, 0.f};
+  bool kameraDikDurumda = false;
+  bool bitisZoomu = false;
+  plat::RoutineHandle zoomRutin;
+  glm::vec3 velocity{0.f};     // nothing reads it
+  glm::vec3 offsetFarki{0.f};  // nothing reads it
 };
 
 }  // namespace game

@@ -1,33 +1,120 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "game/data/GenelYetenekler.h"
+#include "game/data/IfadeTablosu.h"
+#include "game/fighters/Silah.h"
 #include "platform/core/Component.h"
+#include "platform/render/Material.h"
 #include "platform/routine/Routine.h"
 
 namespace plat {
-class Object;
-}
+class Animation;
+class Animator;
+class AudioSource;
+class Camera;
+class Image;
+class Joystick;
+class NavMeshAgent;
+class ParticleSystem;
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace plat
 
 namespace game {
 
+class KameraKontrolcu;
 class OyunYonetimi;
+class YaratikAI;
 
 // The controller of one fighter: the player's "OyuncuKarakter" or a rival "DusmanKarakter1" to
-// "DusmanKarakter3". This holds what the match controller already talks to; the fighter's own
-// behaviour grows here with the fighter issues.
+// "DusmanKarakter3" (the tutorial has the player alone). The match controller writes its
+// hand-over fields, calls BaslangicAyarlari, then writes the fighter's statistics; the engine
+// then runs the first frame, every physics step and the after-animation step.
+//
+// The source is split by theme: KarakterKontrolcu.cpp (fields, set-up, first frame, physics
+// step, end of match), KarakterKontrolcuOrtak.cpp (searches, materials, hiding, sounds, blood),
+// KarakterKontrolcuHareket.cpp (walking, after-animation step, balloon, houses and camera) and
+// KarakterKontrolcuBekleyen.cpp (the operations the weapon, firing, level, rival and dog code
+// fill in).
 class KarakterKontrolcu : public plat::Component {
   PLAT_COMPONENT(KarakterKontrolcu)
 
  public:
+  static constexpr int kSilahSayisi = 21;
+  static constexpr int kSlotSayisi = 10;
+  static constexpr int kYetenekSayisi = 17;
+  static constexpr float kKosuHizBirimi = 5.7f;  // ground speed of the run clip at "InputMagnitude" 1
+
   void Fields(plat::FieldVisitor& f) override;
 
-  // The fighter plays its sounds only while this is set; the match writes it from the stored
-  // "Efektler" and from its effects toggle.
-  bool efektAcik = false;
-  // Scene values: set on the player's fighter only, and on the three rivals only.
-  bool gercekOyuncu = false;
-  bool yapayZeka = false;
+  // ===== Lifecycle =====
+  void BaslangicAyarlari();
+  void Start() override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
 
+  // ===== Shared small operations =====
+  plat::Object* kendindeBul(std::string_view isim);
+  plat::Object* kendindeBulIceren(std::string_view isim);
+  static plat::Object* baskasindaBulIceren(plat::Object* nesne, std::string_view isim);
+  static glm::vec3 CemberdeRastgeleNokta(float yaricap);
+  void orijinalMeshleriAl();
+  void orijinalMeshleriYukle();
+  void MateryalRenkDegistir(const glm::vec4& renk);
+  void MateryalTextureDegistir(const std::string& yeniTexture);
+  void MeshleriGizle();
+  void MeshleriGoster();
+  void sesCal(plat::AudioSource* calinacakSes);
+  void SesDurdur(plat::AudioSource* calinacakSes);
+  void SarjorDegistirmeSesiDurdur();
+  // Plays entry `sira` of a sound list in turn (the list's next index advances); an empty list
+  // plays nothing.
+  void ListedenSesCal(const std::vector<plat::AudioSource*>& liste, int& sira);
+  plat::Object* HavuzdanKanAl();
+  void sureDolmaIslemleri(int oyuncuSira);
+
+  // ===== Movement, camera and controls =====
+  void YurumeKontrol();
+  void KonusmaBalonuCikar(const std::string& metin, const glm::vec4& renk);
+  void EveGirdin(bool ikiKat);
+  void EvdenCiktin();
+  void AdaptifKameraDegistir(bool adaptiflik);
+  void KameraBossModu();
+  // The aim point `atesEdilecekNokta` of physics-step item 7 (lead on a moving target).
+  void AtesNoktasiHesapla();
+
+  // ===== Operations of the weapon, firing, level, rival and dog code =====
+  void YZGezinmeNoktalariniAl();
+  void seviyeSecenekleriniOlustur();
+  void SeviyeXPGereksinimleriniAta();
+  void TepeBariMetinHavuzuOlustur();
+  void silahlariOlustur();
+  void MermiHavuzuOlustur();
+  void BombaHavuzuOlustur();
+  void YeniSlotOlustur();
+  void silahDegistir(const std::string& silahIsmi);
+  void eldekiSilahlariGizle();
+  void SlotMermiSayilariniGuncelle();
+  void KopegiOlustur();
+  void SeviyeAtla();
+  void YapayZekaHareketKarari();
+  void YZAtesEtmeKontrol();
+  void ManuelAtesEtmeKontrol();
+  void AtesEtmeButonuBasildi();
+  void AtesEtmeButonuKaldirildi();
+  void noktayaAtesEt(const glm::vec3& nokta);
+  plat::Routine OyuncuyaGorunenYaklasmislikKontrolu();
+  plat::Routine OyuncuKarakterYakinlikKontrolu();
+  plat::Routine ElektrikArkiKontrol();
   // A rival's speed easing, started by the match's late start (not in a boss match).
   void HizKolaylastirmaCalistir();
   plat::Routine YapayZekaHizKolaylastirma();
@@ -38,15 +125,229 @@ class KarakterKontrolcu : public plat::Component {
   void lootAl(plat::Object* loot, int tamsayi1, bool baslangicLootu, const std::string& baslangicLootIsim);
   // Collects a pickup of one kind, the first set of experience, health, gold, crystal.
   void PowerUpAl(bool sglk, bool xp, bool para, bool kristal, int miktar, plat::Object* powerUp);
-  bool olu = false;
+
+  // ===== Identity, links and match facts =====
+  bool gercekOyuncu = false;  // scene value
+  bool yapayZeka = false;     // scene value on the rivals; the match writes it again
+  bool ogretici = false;      // scene value
+  plat::Object* oyuncuKarakterinGO = nullptr;
+  std::array<plat::Object*, 3> digerDusmanlar{};
+  OyunYonetimi* oyunYonetimiScript = nullptr;
+  plat::Object* kameraGO = nullptr;
+  plat::Camera* kameraKomponent = nullptr;
+  KameraKontrolcu* kameraKontrolcu = nullptr;
+  plat::Object* canvasGO = nullptr;
+  int oyunModu = 0;
+  bool bossSavasi = false;
+  int kopekNo = -1;
+  bool kopekZirh = false;
+  bool ciftMermi = false;
+  bool elektrikli = false;
+  bool saglikButonlu = false;
+  bool fedai = false;
+  // The fighter plays its sounds only while this is set; the match writes it from the stored
+  // "Efektler" and from its effects toggle.
+  bool efektAcik = false;
+  plat::Object* kendiAtesEdilecekNoktasi = nullptr;
+  float yaricap = 0.5f;
+  plat::NavMeshAgent* kendiNMA = nullptr;
+  plat::Animator* animKontrol = nullptr;
+  plat::Component* rigBuilder = nullptr;  // nothing reads it; stays empty
+
+  // ===== Statistics and traits =====
+  float maximumHiz = 6.f;
+  float yurumeHizKatsayisi = 0.f;
+  float orijinalYurumeHizKatsayisi = 0.f;
+  bool cokYavasYZ = false;
+  float seviyeHasarCarpani = 1.f;
   float maxSaglik = 0.f;
   float saglik = 0.f;
-  int varolanXp = 0;
-  float xpLootKatsayisi = 1.f;
-  int toplananPara = 0;
-  int toplananKristal = 0;
-  OyunYonetimi* oyunYonetimiScript = nullptr;
-  // ---- end of ground equipment and pickups ----
+  bool erkek = false;
+  std::string sacRengi;
+  float itmeGucu = 0.3f;
+  float kritikSansi = 0.f;
+  bool zehirBagisiklik = false, donmaBagisiklik = false, yavaslamaBagisiklik = false;
+  bool ekstraMenzil = false, baslarkenSeviyeAtla = false;
+  float yumrukBonus = 0.f, baltaBonus = 0.f, tabancaBonus = 0.f, tufekBonus = 0.f, sniperBonus = 0.f,
+        pompaliBonus = 0.f;
+  float yumrukHasarKatsayisi = 100.f, baltaHasarKatsayisi = 100.f, tabancaHasarKatsayisi = 100.f,
+        tufekHasarKatsayisi = 100.f, sniperHasarKatsayisi = 100.f, pompaliHasarKatsayisi = 100.f,
+        bombaHasarKatsayisi = 100.f;
+  bool isindeGucunde = false, saglikAzalincaKacan = false, gozuKara = false, oyuncuyaGozuKara = false,
+       korkak = false, oyuncuyaGorunen = false;
+  int canEmmeSeviye = 0;
+  float dondurmaSansi = 0.f, zehirMiktari = 0.f, yavaslatmaMiktari = 0.f, xpLootKatsayisi = 1.f,
+        kacinmaSansi = 0.f, menzilKatsayisi = 1.f;
+  float atesEtmeHizKatsayisi = 1.f;  // scene value
+  float paraDusurmeMiktari = 0.f;    // scene value
+  GenelYetenekSeviyeleri genYetSev{};
+  float mermiHizi = 20.f;  // scene value
+
+  // ===== Weapons, slots and ammunition =====
+  std::array<Silah, kSilahSayisi> silah{};
+  int seciliSilahNo = 0;
+  std::string seciliSilah;
+  plat::Object* seciliSilahModeli = nullptr;
+  int seciliSlotNo = 0, slotSayisi = 0, bosSlotSayisi = 0;
+  std::array<std::string, kSlotSayisi> slotlardakiSilahlar{};
+  int tabancaMermiSayisi = 0, tufekMermiSayisi = 0, pompaliMermiSayisi = 0, elbombasiSayisi = 0;
+  int aktifSilahMermiSayisi = 0;
+  float aktifSilahMenzil = 0.f;
+  std::vector<plat::Object*> kendindekiSilahGOlari;
+  int zirhBoy = 0, sapkaBoy = 0;
+  bool baltaAtildi = false, tabancaAtildi = false;
+  bool sarjorDegistiriliyor = false;
+
+  // ===== Firing and targets =====
+  bool atesEtmeModu = false, atesEdilebilir = false, atesEtmeButonuBasili = false,
+       atesEtmeButonuGercekteBasili = false;
+  float sonAtesEtmeKontrolu = 0.f;
+  glm::vec3 atesEdilecekNokta{0.f};
+  glm::vec3 atesEdilenSonRakipNokta{0.f};
+  int atesEtmeKontroluMaskesi = 0;
+  float silahYerineYumruklaVurmaMesafesi = 1.f;
+  int mermiHavuzuTabancaSira = 0, mermiHavuzuTufekSira = 0, mermiHavuzuSniperSira = 0, mermiHavuzuPompaliSira = 0;
+  plat::Object* vurulacakRakip = nullptr;
+  YaratikAI* vurulacakRakipAI = nullptr;
+  KarakterKontrolcu* vurulacakOyuncuAI = nullptr;
+  bool vurulacakOlanBirOyuncu = false;
+  float vurulacakRakipYaricap = 0.f;
+  plat::Object* vurulacakRakipVurulacakNokta = nullptr;
+  std::vector<plat::Object*> vurulabilecekler;
+
+  // ===== Health and status =====
+  bool olu = false;
+  bool donuk = false;
+  float uzerindekiZehir = 0.f;
+  plat::MaterialPtr orjinalMateryal;
+  std::string orjinalMateryalTexture;
+  std::vector<plat::MaterialPtr> orjinalMeshlerr;
+
+  // ===== Levels and abilities =====
+  int varolanSeviye = 1, varolanXp = 0;
+  int maximumSeviye = 20;  // scene value
+  std::array<int, 21> seviyeXPGereksinimleri{};
+  std::array<int, kYetenekSayisi> seviyeSecenekTekrarSayisi{};
+  std::array<int, kYetenekSayisi> seviyeSecenekKullanilmaSayisi{};
+  int yigilanYetenekSecimSayisi = 0;
+  plat::Object* tabuk = nullptr;        // template in the scene, then the fighter's own copy
+  plat::Object* tabukBeamUp = nullptr;  // likewise
+
+  // ===== Rival decisions and roles =====
+  std::string YZMod;
+  float sonrakiYapayZekaHareketKarari = 0.f;
+  std::string alinabilecekLootIsmi;
+  plat::Object* alinabilecekLoot = nullptr;
+  float kacmaSaglikOrani = 0.f;
+  glm::vec3 YZOncekiPozisyon{0.f};
+  bool fedaiDurduruldu = false, oyuncuyaGorunenDurduruldu = false;
+  glm::vec3 fedaiRastgeleNoktaEki{0.f}, oyuncuyaGorunenRastgeleNoktaEki{0.f};
+  float oyuncuyaGorunenRastgeleYaklasmaMiktari = 0.f;
+  int yapayZekaSaglikDestegiSayisi = 0;
+  int yzZorluk = 0;
+  float sonRakipEtkilesimi = 0.f;
+  bool oyuncuYakinda = false;
+
+  // ===== Movement, camera and tutorial =====
+  plat::Joystick* joystick = nullptr;
+  float joystickHizi = 0.f;
+  glm::vec2 sanalJoystick{0.f};
+  bool adaptifKamera = false;
+  bool evIcinde = false, evIkiKatli = false;
+  plat::Object* spine2Transform = nullptr;
+  plat::Object* ogreticiParmak = nullptr;
+  bool parmakPasiflestirildi = false, ogreticiParmaginIsiBitti = false;
+  bool ogreticiVurmaKilitli = false, ogreticiHareketKilitli = false;  // scene values
+  plat::Object* JoystickPaneli = nullptr;  // scene value
+  plat::Object* joystickGO = nullptr;
+  plat::Object* atesEtmeButonuGO = nullptr;
+
+  // ===== Player head-up display (bound by name at set-up) =====
+  std::array<plat::Text*, 5> arayuzMermiSay{};
+  std::array<plat::Object*, 5> arayuzMermiParticle{};
+  std::array<plat::Image*, 5> arayuzMermisayArkaPlan{};
+  plat::Object* silahSlotlari = nullptr;
+  plat::Object* xpBari = nullptr;
+  plat::Text* seviyeXPBariSeviyeMetin = nullptr;
+  plat::Text* seviyeXPBariXPMetin = nullptr;
+  plat::Slider* seviyeXPBariSlider = nullptr;
+  plat::Object* paraGostergePaneli = nullptr;
+  plat::Text* paraGostergesiMetin = nullptr;
+  plat::Object* kristalGostergePaneli = nullptr;
+  plat::Text* kristalGostergesiMetin = nullptr;
+  int toplananPara = 0, toplananKristal = 0;
+  plat::Object* yanMermiSayilariGosterge = nullptr;
+  plat::Object* siralamaPaneli = nullptr;
+  plat::Object* seviyeSecimPaneli = nullptr;
+  std::array<plat::Object*, 2> yetenekButonuScript{};
+  std::array<plat::Image*, 2> yetenekPaneliGorsel{};
+  std::array<plat::Text*, 2> yetenekPaneliIfade{};
+  plat::Object* sarjorKapsayici = nullptr;       // scene value
+  plat::Object* sarjorArkaPlan = nullptr;        // scene value
+  plat::Slider* zirhSlider = nullptr;            // scene value
+  plat::Object* saglikButonu = nullptr;          // scene value
+
+  // ===== Overhead bar =====
+  plat::Object* tepeBari = nullptr;
+  plat::Object* tepeBariTransform = nullptr;
+  plat::RectTransform* tepeBariRectTransform = nullptr;
+  glm::vec3 tepeBariBaslangicOlcegi{0.007f, 0.007f, 1.f};
+  plat::Object* tepebariOrnek = nullptr;       // template, the player's
+  plat::Object* tepeBariCoopOyuncu = nullptr;  // template, the rivals'
+  std::string tepeBariKirmiziFill;             // sprite name
+  plat::Slider* saglikBariSlider = nullptr;
+  plat::Text* saglikBariSeviyeMetin = nullptr;
+  plat::Text* saglikBariSaglikMetin = nullptr;
+  plat::Object* tepeBariKBKapsayiciGO = nullptr;
+  plat::Object* tepeBariKonusmaBalonuMetinGO = nullptr;
+  plat::Animation* tepeBariKapsayiciAnim = nullptr;
+  plat::Animation* tepeBariKonusmaMetinAnim = nullptr;
+  plat::Text* tepeBariKonusmaTextMesh = nullptr;
+  plat::Object* tepeBariSarjorDegistirGO = nullptr;
+
+  // ===== Appearance and effects =====
+  std::vector<plat::Object*> kendiMeshGOlari;  // scene value; entry 0 the reference body
+  std::vector<plat::Object*> saclarList;       // scene value
+  plat::Object* beamUpBlue = nullptr;
+  plat::Object* beamUpYellow = nullptr;
+  plat::Object* beamUpPurple = nullptr;
+  plat::Object* beamUpGreen = nullptr;
+  plat::Object* seviyeAtlamaEfekti = nullptr;
+  plat::Object* xpAlmaEfekti = nullptr;
+  plat::Object* paraAlmaEfekti = nullptr;
+  plat::Object* saglikAlmaEfekti = nullptr;
+  plat::Object* kristalAlmaEfekti = nullptr;
+  bool meshlerGizli = false;
+  glm::vec4 mermiBittiKonusmaRengi{1.f};  // scene values
+  glm::vec4 zehirMateryalRenk{0.4f, 1.f, 0.4f, 1.f};
+  glm::vec4 buzMateryalRenk{0.5f, 0.8f, 1.f, 1.f};
+  static glm::vec4 Renk32(int r, int g, int b, int a) {
+    return glm::vec4(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
+  }
+  glm::vec4 tabancaLootRenk = Renk32(253, 210, 29, 255);
+  glm::vec4 cantaLootRenk = Renk32(38, 210, 0, 255);
+  glm::vec4 zirhLootRenk = Renk32(44, 165, 255, 255);
+  glm::vec4 saglikLootRenk = Renk32(96, 240, 0, 255);
+  glm::vec4 mermiLootRenk = Renk32(200, 75, 254, 255);
+
+  // ===== Sounds (scene values) =====
+  std::vector<plat::AudioSource*> sarjorDegistirmeSesleri;
+  plat::AudioSource* erkekSevinmeSesi = nullptr;
+  plat::AudioSource* kadinSevinmeSesi = nullptr;
+
+  // ===== Other state =====
+  bool sureDoldu = false;
+  IfadeTablosuRef ifadeler;
+  int seciliDil = 0;
+  plat::Object* kopekGO = nullptr;
+  plat::Object* elektrikArki = nullptr;  // template in the scene, then the fighter's own copy
+  plat::Object* elektrikArkiBaslangic = nullptr;
+  plat::Object* elektrikArkiBitis = nullptr;
+
+ private:
+  const std::string& Ifade(int satir) const;
+  void AnimFloat(const char* isim, float deger);
+  void TepeBariniKur();
 };
 
 }  // namespace game

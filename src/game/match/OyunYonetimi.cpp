@@ -12,6 +12,7 @@
 #include "game/web/EylemGonderimi.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/Report.h"
 #include "platform/core/Scene.h"
@@ -493,6 +494,7 @@ void OyunYonetimi::MuzikleriDegistir(bool yeniDurum) {
 void OyunYonetimi::AdaptifKameraDegistir(bool yeniDurum) {
   plat::prefs::Secure().SetBool("AdaptifKamera", yeniDurum);
   adaptifKamera = yeniDurum;
+  if (oyuncuKarakterScript) oyuncuKarakterScript->AdaptifKameraDegistir(yeniDurum);
 }
 
 void OyunYonetimi::AmacPencereTamamTiklandi() {
@@ -546,8 +548,33 @@ plat::Routine OyunYonetimi::VTyeKupaGonder(std::string veri) { return web::KupaG
 void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int karakterNo, int kopekNo,
                              bool yapayZeka, bool ciftMermi, bool kopekZirh, bool elektrik, bool saglikButonu,
                              bool fedai, int kiyafet, int tenRengi) {
-  if (auto* k = karakterAvatarGO ? karakterAvatarGO->GetComponent<KarakterKontrolcu>() : nullptr)
-    k->yapayZeka = yapayZeka;
+  auto* k = karakterAvatarGO ? karakterAvatarGO->GetComponent<KarakterKontrolcu>() : nullptr;
+  if (!k) return;
+  // What the fighter's set-up reads; the outfit, the traits, the statistics, the skills and the
+  // start loot come with the fighter set-up.
+  k->ciftMermi = ciftMermi;
+  k->elektrikli = elektrik;
+  k->kopekZirh = kopekZirh;
+  k->saglikButonlu = saglikButonu;
+  k->bossSavasi = bossSavasi;
+  k->kopekNo = kopekNo;
+  k->oyunModu = oyunModu;
+  k->kameraGO = kameraGO;
+  k->canvasGO = canvasGO;
+  k->kameraKomponent = kameraKomponent;
+  k->kameraKontrolcu = kameraKontrolcu;
+  k->oyunYonetimiScript = this;
+  k->fedai = fedai;
+  k->BaslangicAyarlari();
+  k->yapayZeka = yapayZeka;
+  k->maximumHiz = 6.f;
+  const auto& karakterler = ArayuzYonetim::karakterlerList;
+  if (karakterNo >= 0 && karakterNo < static_cast<int>(karakterler.size())) {
+    const Karakter& kr = karakterler[karakterNo];
+    k->yurumeHizKatsayisi = yapayZeka ? (static_cast<float>(zorlukDuzeyi) * 0.6f + static_cast<float>(kr.hareketHizi)) * 0.016f
+                                      : static_cast<float>(kr.hareketHizi + kr.ekstraHareketHizi) * 0.02f;
+    k->orijinalYurumeHizKatsayisi = k->yurumeHizKatsayisi;
+  }
 }
 
 // The way back to the menu and the process end come with the end screens.

@@ -262,7 +262,9 @@ plat::Object* OyunYonetimi::HavuzdanKanEfektAl(int kanTuru) {
   const auto tur = static_cast<std::size_t>(kanTuru);
   plat::Object* o = DonguselAl(kanEfektHavuzu[tur], kanEfektSirasi[tur]);
   if (!o) return nullptr;
-  if (auto* ps = o->GetComponent<plat::ParticleSystem>()) ps->Stop();
+  std::vector<plat::ParticleSystem*> parcaciklar;
+  o->GetComponentsInChildren<plat::ParticleSystem>(parcaciklar, true);
+  for (auto* ps : parcaciklar) ps->Stop();
   o->SetActive(false);
   return o;
 }

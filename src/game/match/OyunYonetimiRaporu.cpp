@@ -3,10 +3,12 @@
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/Report.h"
 #include "platform/device/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Graphic.h"
 
@@ -95,6 +97,40 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   return v;
 }
 
+ReportValue Vektor(const glm::vec3& p) {
+  ReportValue v = ReportValue::Array();
+  v.Push(p.x).Push(p.y).Push(p.z);
+  return v;
+}
+
+// What the fighter itself shows: its state, its walking and, for the player, the camera.
+void SavasciAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("forward", Vektor(k.transform().forward()));
+  s.Set("saglik", k.saglik);
+  s.Set("maxSaglik", k.maxSaglik);
+  s.Set("olu", k.olu);
+  s.Set("sureDoldu", k.sureDoldu);
+  s.Set("oyuncuYakinda", k.oyuncuYakinda);
+  s.Set("joystickHizi", k.joystickHizi);
+  ReportValue anim = ReportValue::Object();
+  for (const char* p : {"YurumeHizi", "InputMagnitude", "InputHorizontal", "InputVertical", "RotationMagnitude"})
+    anim.Set(p, k.animKontrol ? ReportValue(k.animKontrol->GetFloat(p)) : ReportValue());
+  s.Set("anim", std::move(anim));
+  s.Set("yapayZekaSaglikDestegiSayisi", k.yapayZekaSaglikDestegiSayisi);
+  if (!k.gercekOyuncu || !k.kameraKontrolcu) return;
+  const KameraKontrolcu& c = *k.kameraKontrolcu;
+  ReportValue kamera = ReportValue::Object();
+  kamera.Set("konum", Vektor(c.transform().position()));
+  kamera.Set("aci", Vektor(c.transform().eulerAngles()));
+  const auto* cam = c.GetComponent<plat::Camera>();
+  kamera.Set("fieldOfView", cam ? ReportValue(cam->fieldOfView) : ReportValue());
+  kamera.Set("orthographicSize", cam ? ReportValue(cam->orthographicSize) : ReportValue());
+  kamera.Set("varsayilanSize", c.varsayilanSize);
+  kamera.Set("maximumSize", c.maximumSize);
+  kamera.Set("kameraDikDurumda", c.kameraDikDurumda);
+  s.Set("kamera", std::move(kamera));
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   for (const plat::Object* o : {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) {
@@ -111,6 +147,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       s.Set("yapayZeka", k->yapayZeka);
       s.Set("efektAcik", k->efektAcik);
       s.Set("hizKolaylastirma", k->hizKolaylastirmaRutin.IsRunning());
+      SavasciAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }

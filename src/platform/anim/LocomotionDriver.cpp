@@ -28,7 +28,12 @@ LocomotionDriver::LocomotionDriver(const LocomotionDriver& o)
       forwardParameter(o.forwardParameter),
       sideParameter(o.sideParameter),
       forwardSpeedPerUnit(o.forwardSpeedPerUnit),
-      sideSpeedPerUnit(o.sideSpeedPerUnit) {}
+      sideSpeedPerUnit(o.sideSpeedPerUnit),
+      directionalBool(o.directionalBool),
+      directionalSideParameter(o.directionalSideParameter),
+      directionalForwardParameter(o.directionalForwardParameter),
+      directionalMagnitudeParameter(o.directionalMagnitudeParameter),
+      directionalSpeedPerUnit(o.directionalSpeedPerUnit) {}
 
 void LocomotionDriver::SetRouter(Router router) { GlobalRouter() = std::move(router); }
 
@@ -45,6 +50,16 @@ glm::vec3 LocomotionDriver::ComputeVelocity() {
   Animator* a = FindAnimator();
   if (!a || !a->isActiveAndEnabled()) return glm::vec3(0.f);
   const float rate = std::max(a->speed, 0.f);
+  if (!directionalBool.empty() && a->GetBool(directionalBool)) {
+    glm::vec3 d(0.f);
+    if (!directionalSideParameter.empty()) d += Flat(transform().right()) * a->GetFloat(directionalSideParameter);
+    if (!directionalForwardParameter.empty())
+      d += Flat(transform().forward()) * a->GetFloat(directionalForwardParameter);
+    const float len = glm::length(d);
+    if (!(len > 1e-6f)) return glm::vec3(0.f);
+    const float m = directionalMagnitudeParameter.empty() ? 0.f : a->GetFloat(directionalMagnitudeParameter);
+    return d / len * (m * directionalSpeedPerUnit * rate);
+  }
   glm::vec3 v(0.f);
   if (!forwardParameter.empty())
     v += Flat(transform().forward()) * (a->GetFloat(forwardParameter) * forwardSpeedPerUnit);

@@ -16,6 +16,12 @@ class Animator;
 // to the ground plane), scaled by the animator's speed, as root motion would be:
 //   velocity = forward * value(forwardParameter) * forwardSpeedPerUnit
 //            + right   * value(sideParameter)    * sideSpeedPerUnit
+// Directional mode: while the bool parameter `directionalBool` is true, the direction comes from
+// two parameters read in the object's own frame (right, forward) and the speed from a third:
+//   velocity = normalise(right * value(directionalSideParameter)
+//                        + forward * value(directionalForwardParameter))
+//            * value(directionalMagnitudeParameter) * directionalSpeedPerUnit
+// (no movement while the direction is zero). Otherwise the plain formula above applies.
 // Nothing moves while the animator is missing, off or at speed 0.
 //
 // Where the velocity goes: the object's own `velocityHook` if set, else the process-wide router
@@ -32,12 +38,22 @@ class LocomotionDriver : public Component {
   std::string sideParameter;     // empty = no sideways movement
   float forwardSpeedPerUnit = 1.f;
   float sideSpeedPerUnit = 1.f;
+  std::string directionalBool;  // empty = never directional
+  std::string directionalSideParameter;
+  std::string directionalForwardParameter;
+  std::string directionalMagnitudeParameter;
+  float directionalSpeedPerUnit = 1.f;
 
   void Fields(FieldVisitor& f) override {
     f("forwardParameter", forwardParameter);
     f("sideParameter", sideParameter);
     f("forwardSpeedPerUnit", forwardSpeedPerUnit);
     f("sideSpeedPerUnit", sideSpeedPerUnit);
+    f("directionalBool", directionalBool);
+    f("directionalSideParameter", directionalSideParameter);
+    f("directionalForwardParameter", directionalForwardParameter);
+    f("directionalMagnitudeParameter", directionalMagnitudeParameter);
+    f("directionalSpeedPerUnit", directionalSpeedPerUnit);
   }
 
   std::function<void(glm::vec3 velocity)> velocityHook;

@@ -16,7 +16,12 @@ Engine& Engine::Get() {
   return e;
 }
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> s) { systems_.push_back(std::move(s)); }
+void Engine::AddSystem(std::unique_ptr<EngineSystem> s) {
+  systems_.push_back(std::move(s));
+  Scene::SetWakeHook([](Scene& scene, Object& root) {
+    for (auto& sys : Engine::Get().systems_) sys->BeforeWake(scene, root);
+  });
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   for (auto& [n, b] : builders_)

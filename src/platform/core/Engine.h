@@ -15,6 +15,10 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual const char* name() const = 0;
+  // Before the objects of a tree wake, ahead of any Awake or OnEnable in it: each root of a scene
+  // as it activates, and an object switched on or instantiated later. Services that others query
+  // from Awake (colliders, navmeshes) stand up here.
+  virtual void BeforeWake(Scene&, Object& root) {}
   virtual void OnSceneActivated(Scene&) {}     // after the new scene's objects woke
   virtual void OnSceneUnloading(Scene&) {}     // before its objects go
   virtual void FixedStep(Scene&) {}            // after FixedUpdate (physics, contacts)

@@ -106,10 +106,25 @@ void Object::RunDisable(Component* c) {
   c->OnDisable();
 }
 
+bool Object::activeAfterWake() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->activeSelf_ || o->destroyed_ || o->isTemplate_) return false;
+  return true;
+}
+
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  BeforeWake();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::BeforeWake() {
+  // About to wake (switched on, or moved under an active parent): the world stands up first.
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  if (!activeInHierarchy_ && parentActive && activeSelf_ && !isTemplate_ && !destroyed_ && scene_ &&
+      !scene_->lifecycleHeld())
+    scene_->WillWake(*this);
 }
 
 void Object::RefreshActive(bool parentActive) {
@@ -182,6 +197,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     transform_.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                               ps.z != 0 ? scale.z / ps.z : scale.z});
   }
+  BeforeWake();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -31,6 +31,9 @@ class Object : public Trackable {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Whether it and every ancestor are switched on (no template, not destroyed): what
+  // activeInHierarchy reads once a tree that is waking has woken.
+  bool activeAfterWake() const;
   void SetActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -107,6 +110,7 @@ class Object : public Trackable {
   Object(Scene* scene, std::string name, bool isTemplate);
   Component* Attach(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
+  void BeforeWake();
   void Activate();
   void Deactivate();
   void RunAwakeAndEnable(Component* c);

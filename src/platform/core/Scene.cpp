@@ -9,6 +9,7 @@ namespace plat {
 
 namespace {
 Scene* g_active = nullptr;
+Scene::WakeHook g_wakeHook = nullptr;
 
 // Points references that lie inside a copied tree at the copies.
 class RemapVisitor : public NullFieldVisitor {
@@ -116,6 +117,12 @@ Object* Scene::FindTemplate(std::string_view name) const {
   return nullptr;
 }
 
+void Scene::SetWakeHook(WakeHook hook) { g_wakeHook = hook; }
+
+void Scene::WillWake(Object& root) {
+  if (g_wakeHook) g_wakeHook(*this, root);
+}
+
 void Scene::ReleaseLifecycle() {
   if (hold_ == 0 || --hold_ > 0) return;
   auto roots = std::move(heldRoots_);
@@ -129,6 +136,8 @@ void Scene::ReleaseLifecycle() {
     }
     for (std::size_t i = 0; i < o->children_.size(); ++i) wake(o->children_[i]);
   };
+  for (Object* r : roots)
+    if (!r->destroyed_ && r->activeInHierarchy_) WillWake(*r);
   for (Object* r : roots) wake(r);
 }
 

@@ -96,6 +96,10 @@ class Scene {
     return nullptr;
   }
 
+  // Called with each tree about to wake (see EngineSystem::BeforeWake); the engine sets it.
+  using WakeHook = void (*)(Scene&, Object& root);
+  static void SetWakeHook(WakeHook hook);
+
   // While held, new objects and components do not wake; Release wakes everything held, in order.
   void HoldLifecycle() { ++hold_; }
   void ReleaseLifecycle();
@@ -124,6 +128,7 @@ class Scene {
   void Unregister(Component* c);
   void QueueStart(Component* c);
   void Retag(Object* o, std::string_view from);
+  void WillWake(Object& root);
   void RunPhase(int phase);
   void DeleteMarked();
 

@@ -60,6 +60,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
 }
 
 void Transform::Invalidate() {
+  stamp_ = ++s_changeCount;
   if (dirty_) return;
   dirty_ = true;
   ++version_;
@@ -118,6 +119,12 @@ glm::quat Transform::rotation() const {
 glm::vec3 Transform::lossyScale() const {
   Rebuild();
   return lossyScale_;
+}
+
+bool Transform::ChangedSince(uint64_t since) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t->stamp_ > since) return true;
+  return false;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {

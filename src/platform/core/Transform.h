@@ -14,7 +14,7 @@ class Object;
 // hierarchy.
 class Transform {
  public:
-  explicit Transform(Object* owner) : owner_(owner) {}
+  explicit Transform(Object* owner) : owner_(owner) { stamp_ = ++s_changeCount; }
 
   Object* object() const { return owner_; }
   Transform* parent() const;
@@ -69,6 +69,11 @@ class Transform {
   // Counts up whenever the world pose may have changed (own pose, an ancestor's, or the parent),
   // so a reader can tell whether what it took from this transform is still current.
   uint64_t worldVersion() const { return version_; }
+  // Change stamps, for engine services that follow transforms (physics): every change of a
+  // transform's local values or parent gives it the next value of one count shared by all
+  // transforms. The world pose changed since count `since` when ChangedSince(since).
+  static uint64_t changeCount() { return s_changeCount; }
+  bool ChangedSince(uint64_t since) const;
 
  private:
   friend class Object;
@@ -87,6 +92,8 @@ class Transform {
   mutable glm::vec3 worldPosition_{0.f};
   mutable glm::vec3 lossyScale_{1.f};
   uint64_t version_ = 0;
+  uint64_t stamp_ = 0;
+  inline static uint64_t s_changeCount = 0;
 };
 
 // Euler angles in degrees (Z, then X, then Y, as scene data gives them) to a rotation and back.

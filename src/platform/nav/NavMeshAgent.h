@@ -10,6 +10,7 @@ namespace plat {
 
 namespace nav_detail {
 struct AgentState;
+struct Access;
 }
 
 // Walks its object over the active navmesh. Paths are computed at once when a destination is
@@ -72,9 +73,8 @@ class NavMeshAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  nav_detail::AgentState& state() { return *state_; }
-
  private:
+  friend struct nav_detail::Access;
   std::unique_ptr<nav_detail::AgentState> state_;
 };
 

@@ -11,6 +11,7 @@ namespace plat {
 
 namespace nav_detail {
 struct SurfaceState;
+struct Access;
 }
 
 // One navmesh, built when its scene activates from the NavMeshSource components under this
@@ -60,9 +61,8 @@ class NavMeshSurface : public Component {
 
   void OnEnable() override;
 
-  nav_detail::SurfaceState& state() { return *state_; }
-
  private:
+  friend struct nav_detail::Access;
   std::unique_ptr<nav_detail::SurfaceState> state_;
 };
 

@@ -11,9 +11,22 @@
 namespace plat {
 namespace {
 
+void CollectSurfaces(Object& o, std::vector<NavMeshSurface*>& out) {
+  if (o.destroyed()) return;
+  o.GetComponents<NavMeshSurface>(out);
+  for (Object* c : o.children()) CollectSurfaces(*c, out);
+}
+
 class NavSystem : public EngineSystem {
  public:
   const char* name() const override { return "navigation"; }
+
+  // Surfaces of a tree about to wake are known (and built at the first query) before its Awake.
+  void BeforeWake(Scene& scene, Object& root) override {
+    std::vector<NavMeshSurface*> found;
+    CollectSurfaces(root, found);
+    for (NavMeshSurface* s : found) scene.Service<nav_detail::NavWorld>().Track(nav_detail::State(*s));
+  }
 
   void OnSceneActivated(Scene& scene) override {
     // Scenes without navmeshes (menus) get no navigation state.

@@ -71,6 +71,9 @@ float YawOf(const glm::quat& q, bool* ok) {
 
 }  // namespace
 
+AgentState& Access::State(NavMeshAgent& a) { return *a.state_; }
+SurfaceState& Access::State(NavMeshSurface& s) { return *s.state_; }
+
 // ---- SurfaceState ---------------------------------------------------------------------------
 
 SurfaceState::~SurfaceState() { Free(); }
@@ -103,8 +106,8 @@ NavWorld::~NavWorld() {
     s->agents.clear();
   }
   for (NavMeshAgent* a : agents_) {
-    a->state().world = nullptr;
-    a->state().surface = nullptr;
+    State(*a).world = nullptr;
+    State(*a).surface = nullptr;
   }
 }
 
@@ -123,7 +126,7 @@ void NavWorld::Track(SurfaceState& s) {
 void NavWorld::Untrack(SurfaceState& s) {
   while (!s.agents.empty()) {
     NavMeshAgent* a = s.agents.back();
-    AgentState& st = a->state();
+    AgentState& st = State(*a);
     st.replanWhenPlaced = st.replanWhenPlaced || st.hasPath;
     st.hasPath = false;
     st.surface = nullptr;
@@ -151,7 +154,7 @@ void NavWorld::Refresh() {
     needScan_ = false;
     scene_.ForEachObject([this](Object& o) {
       for (auto& c : o.components())
-        if (auto* s = dynamic_cast<NavMeshSurface*>(c.get())) Track(s->state());
+        if (auto* s = dynamic_cast<NavMeshSurface*>(c.get())) Track(State(*s));
     });
   }
   for (SurfaceState* s : surfaces_) {
@@ -160,7 +163,9 @@ void NavWorld::Refresh() {
       BuildSurface(*s->owner, *s);
       needPlacement_ = true;
     }
-    const bool active = s->mesh && s->owner->isActiveAndEnabled();
+    // A surface serves from the moment its tree starts to wake, before its own OnEnable, so
+    // queries from the Awake of objects woken before it find it.
+    const bool active = s->mesh && s->owner->enabled() && s->owner->object()->activeAfterWake();
     if (active != s->active) {
       s->active = active;
       needPlacement_ = true;
@@ -171,7 +176,7 @@ void NavWorld::Refresh() {
   if (needPlacement_) {
     needPlacement_ = false;
     for (NavMeshAgent* a : agents_)
-      if (!a->state().surface) TryPlace(*a, a->transform().position());
+      if (!State(*a).surface) TryPlace(*a, a->transform().position());
   }
   refreshing_ = false;
 }
@@ -255,7 +260,7 @@ bool NavWorld::CalculatePath(const glm::vec3& source, const glm::vec3& target, i
 // ---- agents: registration and placement ------------------------------------------------------
 
 void NavWorld::AddAgent(NavMeshAgent& a) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   if (st.world == this) return;
   st.world = this;
   agents_.push_back(&a);
@@ -266,7 +271,7 @@ void NavWorld::AddAgent(NavMeshAgent& a) {
 }
 
 void NavWorld::RemoveAgent(NavMeshAgent& a) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   if (st.world != this) return;
   Detach(a);
   st.hasPath = false;
@@ -277,13 +282,13 @@ void NavWorld::RemoveAgent(NavMeshAgent& a) {
 }
 
 dtCrowdAgent* NavWorld::CrowdAgent(const NavMeshAgent& a) const {
-  const AgentState& st = const_cast<NavMeshAgent&>(a).state();
+  const AgentState& st = State(a);
   if (!st.surface || !st.surface->crowd || st.crowdIdx < 0) return nullptr;
   return st.surface->crowd->getEditableAgent(st.crowdIdx);
 }
 
 void NavWorld::Detach(NavMeshAgent& a) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   SurfaceState* s = st.surface;
   if (!s) return;
   if (s->crowd && st.crowdIdx >= 0) s->crowd->removeAgent(st.crowdIdx);
@@ -332,7 +337,7 @@ bool NavWorld::EnsureCrowd(SurfaceState& s, int needed) {
   crowd->setObstacleAvoidanceParams(0, &op);
   // Agents already on the old crowd move over with their position and motion.
   for (NavMeshAgent* a : s.agents) {
-    AgentState& st = a->state();
+    AgentState& st = State(*a);
     const dtCrowdAgent* old = s.crowd->getAgent(st.crowdIdx);
     dtCrowdAgentParams p = MakeParams(*a);
     int idx = crowd->addAgent(old->npos, &p);
@@ -363,7 +368,7 @@ bool NavWorld::Attach(NavMeshAgent& a, const NearestResult& at) {
   ca->state = DT_CROWDAGENT_STATE_WALKING;
   const float zero[3] = {0, 0, 0};
   s.crowd->requestMoveVelocity(idx, zero);
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   st.surface = &s;
   st.crowdIdx = idx;
   st.cornersValid = false;
@@ -373,7 +378,7 @@ bool NavWorld::Attach(NavMeshAgent& a, const NearestResult& at) {
 }
 
 bool NavWorld::TryPlace(NavMeshAgent& a, const glm::vec3& p) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   NearestResult at;
   const bool replan = st.replanWhenPlaced;
   st.replanWhenPlaced = false;
@@ -383,7 +388,7 @@ bool NavWorld::TryPlace(NavMeshAgent& a, const glm::vec3& p) {
 }
 
 bool NavWorld::MoveAgentTo(NavMeshAgent& a, const glm::vec3& p) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   NearestResult at;
   if (!NearestActive(p, kPlacementDistance, a.areaMask, at)) {
     // Off every mesh; the walk resumes if code puts it back on one.
@@ -416,7 +421,7 @@ bool NavWorld::MoveAgentTo(NavMeshAgent& a, const glm::vec3& p) {
 // ---- agents: paths -------------------------------------------------------------------------
 
 bool NavWorld::PlanPath(NavMeshAgent& a, const glm::vec3& target) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   SurfaceState* s = st.surface;
   dtCrowdAgent* ca = CrowdAgent(a);
   if (!s || !ca) return false;
@@ -451,7 +456,7 @@ bool NavWorld::PlanPath(NavMeshAgent& a, const glm::vec3& target) {
 }
 
 void NavWorld::ComputeCorners(NavMeshAgent& a) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   SurfaceState* s = st.surface;
   st.cornersValid = true;
   st.ncorners = 0;
@@ -459,22 +464,45 @@ void NavWorld::ComputeCorners(NavMeshAgent& a) {
   st.pathLeftExact = true;
   if (!s || !st.corridor || !st.hasPath) return;
   st.ncorners = st.corridor->findCorners(st.corners, st.cornerFlags, st.cornerPolys, kSteerCorners, s->query, &s->filter);
-  glm::vec3 at = V(st.corridor->getPos());
-  float d = 0.f;
-  for (int i = 0; i < st.ncorners; ++i) {
+  st.cornerFirstPoly = st.corridor->getFirstPoly();
+  st.cornerPathCount = st.corridor->getPathCount();
+  st.cornersFresh = true;
+  const glm::vec3 pos = V(st.corridor->getPos());
+  glm::vec3 at = st.ncorners > 0 ? V(st.corners) : pos;
+  float tail = 0.f;
+  for (int i = 1; i < st.ncorners; ++i) {
     glm::vec3 c = V(&st.corners[i * 3]);
-    d += glm::length(c - at);
+    tail += glm::length(c - at);
     at = c;
   }
   st.pathLeftExact = st.ncorners == 0 || (st.cornerFlags[st.ncorners - 1] & DT_STRAIGHTPATH_END);
   // Beyond the corners looked at: the straight line is a lower bound, good for steering.
-  if (!st.pathLeftExact || st.ncorners == 0) d += glm::length(V(st.corridor->getTarget()) - at);
-  st.pathLeft = d;
+  if (!st.pathLeftExact || st.ncorners == 0) tail += glm::length(V(st.corridor->getTarget()) - at);
+  st.cornerTail = tail;
+  st.pathLeft = (st.ncorners > 0 ? glm::length(V(st.corners) - pos) : 0.f) + tail;
+}
+
+void NavWorld::FollowCorners(NavMeshAgent& a) {
+  // Corners on demand: found again only when the corridor changed under them or the agent came
+  // near the first one; otherwise the path left is the way to the first corner plus the rest.
+  AgentState& st = State(a);
+  if (!st.cornersValid || st.ncorners == 0 || st.corridor->getFirstPoly() != st.cornerFirstPoly ||
+      st.corridor->getPathCount() != st.cornerPathCount) {
+    ComputeCorners(a);
+    return;
+  }
+  const float toFirst = glm::length(V(st.corners) - V(st.corridor->getPos()));
+  const bool last = (st.cornerFlags[0] & DT_STRAIGHTPATH_END) != 0;
+  if (!last && toFirst < std::max(a.radius, 0.25f)) {
+    ComputeCorners(a);
+    return;
+  }
+  st.pathLeft = toFirst + st.cornerTail;
 }
 
 float NavWorld::RemainingDistance(const NavMeshAgent& ca) {
   NavMeshAgent& a = const_cast<NavMeshAgent&>(ca);
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   if (!st.hasPath || !st.surface) return 0.f;
   if (!st.cornersValid) ComputeCorners(a);
   if (st.pathLeftExact) return st.pathLeft;
@@ -497,12 +525,12 @@ float NavWorld::RemainingDistance(const NavMeshAgent& ca) {
 
 bool NavWorld::SetDestination(NavMeshAgent& a, const glm::vec3& target) {
   Refresh();
-  if (!a.state().surface) return false;
+  if (!State(a).surface) return false;
   return PlanPath(a, target);
 }
 
 void NavWorld::ResetPath(NavMeshAgent& a) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   st.hasPath = false;
   st.truncated = false;
   st.arrived = false;
@@ -513,7 +541,7 @@ void NavWorld::ResetPath(NavMeshAgent& a) {
 
 bool NavWorld::Warp(NavMeshAgent& a, const glm::vec3& position) {
   Refresh();
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   NearestResult at;
   if (!NearestActive(position, kPlacementDistance, a.areaMask, at)) return false;
   ResetPath(a);
@@ -564,7 +592,7 @@ void NavWorld::Update(float dt) {
   // Moves made by code since the last frame are taken on first.
   for (std::size_t i = 0; i < agents_.size(); ++i) {
     NavMeshAgent& a = *agents_[i];
-    AgentState& st = a.state();
+    AgentState& st = State(a);
     if (!a.updatePosition) continue;
     const glm::vec3 p = a.transform().position();
     if (!st.lastPositionValid) {
@@ -591,7 +619,7 @@ void NavWorld::Update(float dt) {
 }
 
 void NavWorld::PreStep(NavMeshAgent& a, float dt) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   SurfaceState& s = *st.surface;
   dtCrowdAgent* ca = s.crowd->getEditableAgent(st.crowdIdx);
   const dtCrowdAgentParams p = MakeParams(a);
@@ -602,6 +630,7 @@ void NavWorld::PreStep(NavMeshAgent& a, float dt) {
   ca->params.collisionQueryRange = p.collisionQueryRange;
   ca->params.pathOptimizationRange = p.pathOptimizationRange;
   glm::vec3 vel(0.f);
+  st.steerSpeed = 0.f;
   if (st.hasPath) {
     if (st.truncated && st.corridor->getPathCount() < 8) PlanPath(a, st.requested);
     if (!st.cornersValid) ComputeCorners(a);
@@ -616,8 +645,14 @@ void NavWorld::PreStep(NavMeshAgent& a, float dt) {
       glm::vec3 dir = toward - pos;
       dir.y = 0.f;
       const float len = glm::length(dir);
-      if (len > 1e-5f) vel = dir * (v / len);
-      if (st.ncorners > 0) {
+      if (len > 1e-5f) {
+        vel = dir * (v / len);
+        st.steerSpeed = v;
+      }
+      // Shortcuts are looked for once per new set of corners: a shortcut changes the corridor,
+      // and with it the corners.
+      if (st.ncorners > 0 && st.cornersFresh) {
+        st.cornersFresh = false;
         const float* next = &st.corners[std::min(1, st.ncorners - 1) * 3];
         st.corridor->optimizePathVisibility(next, p.pathOptimizationRange, s.query, &s.filter);
       }
@@ -627,14 +662,18 @@ void NavWorld::PreStep(NavMeshAgent& a, float dt) {
 }
 
 void NavWorld::PostStep(NavMeshAgent& a, float dt) {
-  AgentState& st = a.state();
+  AgentState& st = State(a);
   SurfaceState& s = *st.surface;
   dtCrowdAgent* ca = s.crowd->getEditableAgent(st.crowdIdx);
   const glm::vec3 pos = V(ca->npos);
   st.exactValid = false;
   if (st.hasPath) {
     st.corridor->movePosition(ca->npos, s.query, &s.filter);
-    ComputeCorners(a);
+    // Held back (by others, or by a wall between it and a corner it was pushed away from): the
+    // corners are found again from where it stands.
+    const glm::vec3 v = V(ca->vel);
+    if (st.steerSpeed > 0.f && glm::dot(v, v) < 0.0625f * st.steerSpeed * st.steerSpeed) st.cornersValid = false;
+    FollowCorners(a);
     if (st.pathLeft <= std::max(a.stoppingDistance, 0.f) + kArriveEpsilon) {
       if (!st.arrived) {
         st.arrived = true;

@@ -73,9 +73,26 @@ struct AgentState {
   float pathLeft = 0.f;
   bool pathLeftExact = false;
   bool cornersValid = false;
+  // What the corners were found for: the corridor's first polygon and length. While the agent
+  // stays on them short of the first corner, the corners stand and only the way to the first
+  // one changes.
+  float cornerTail = 0.f;  // the path length beyond the first corner
+  dtPolyRef cornerFirstPoly = 0;
+  int cornerPathCount = 0;
+  bool cornersFresh = false;  // found since the corridor's shortcuts were last looked for
+  float steerSpeed = 0.f;     // the speed asked of the crowd this frame
   mutable float exactRemaining = 0.f;
   mutable bool exactValid = false;
 };
+
+// The world's hold on the components' bookkeeping, which game code never sees.
+struct Access {
+  static AgentState& State(NavMeshAgent& a);
+  static SurfaceState& State(NavMeshSurface& s);
+};
+inline AgentState& State(NavMeshAgent& a) { return Access::State(a); }
+inline const AgentState& State(const NavMeshAgent& a) { return Access::State(const_cast<NavMeshAgent&>(a)); }
+inline SurfaceState& State(NavMeshSurface& s) { return Access::State(s); }
 
 struct NearestResult {
   SurfaceState* surface = nullptr;
@@ -126,6 +143,7 @@ class NavWorld : public SceneService {
   bool MoveAgentTo(NavMeshAgent& a, const glm::vec3& p);
   bool PlanPath(NavMeshAgent& a, const glm::vec3& target);
   void ComputeCorners(NavMeshAgent& a);
+  void FollowCorners(NavMeshAgent& a);
   void PreStep(NavMeshAgent& a, float dt);
   void PostStep(NavMeshAgent& a, float dt);
   bool EnsureCrowd(SurfaceState& s, int needed);

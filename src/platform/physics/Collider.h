@@ -9,6 +9,7 @@ namespace plat {
 class Rigidbody;
 namespace physics_detail {
 struct ColliderProxy;
+struct Access;
 }
 
 // Surface response of a collider. Bounciness combines by the larger of the two sides (a bouncy
@@ -51,10 +52,8 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Engine bookkeeping: the physics world's record of this collider.
-  physics_detail::ColliderProxy*& physicsProxy() { return proxy_; }
-
  private:
+  friend struct physics_detail::Access;
   physics_detail::ColliderProxy* proxy_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ namespace {
 class PhysicsSystem : public EngineSystem {
  public:
   const char* name() const override { return "physics"; }
+  // Colliders and bodies of a tree about to wake are in the world before its first Awake.
+  void BeforeWake(Scene& s, Object& root) override { PhysicsWorld::StandUp(s, root); }
   void FixedStep(Scene& s) override {
     if (auto* w = s.FindService<PhysicsWorld>()) w->Step(Time::fixedDeltaTime);
   }

@@ -43,6 +43,12 @@ class PhysicsWorld : public SceneService {
   std::size_t bodyCount() const;
   std::size_t contactCount() const;
 
+  // Registers every enabled collider and rigid body of a tree that is about to wake (a scene's
+  // roots as it activates, an object switched on or instantiated), so queries made in the tree's
+  // Awake and OnEnable see the whole world. One that something switches off before its OnEnable
+  // is dropped again.
+  static void StandUp(Scene& scene, Object& root);
+
   // Called by the components.
   void Add(Collider& c);
   void Remove(Collider& c);

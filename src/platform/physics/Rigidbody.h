@@ -7,6 +7,7 @@ namespace plat {
 
 namespace physics_detail {
 struct BodyProxy;
+struct Access;
 }
 
 // Bits of Rigidbody::constraints (the usual engine numbering, so scene data can give them).
@@ -73,19 +74,15 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Engine bookkeeping, used by the physics world.
+ private:
+  friend struct physics_detail::Access;
+  // What the next physics step applies.
   struct Pending {
     glm::vec3 force{0.f};   // newtons for the next step
     glm::vec3 deltaV{0.f};  // velocity change at the next step
     glm::vec3 movePosition{0.f};
     bool move = false;
   };
-  Pending& pending() { return pending_; }
-  glm::vec3& storedVelocity() { return velocity_; }
-  glm::vec3& storedAngularVelocity() { return angularVelocity_; }
-  physics_detail::BodyProxy*& physicsProxy() { return proxy_; }
-
- private:
   glm::vec3 velocity_{0.f};  // kept while the body is not simulated
   glm::vec3 angularVelocity_{0.f};
   Pending pending_;

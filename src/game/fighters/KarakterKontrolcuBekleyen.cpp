@@ -1,0 +1,70 @@
+// The level tables the set-up builds, and the operations of the weapon, firing, level, rival and
+// dog code that the set-up, the first frame and the physics step call at their places. Each of
+// the latter grows with its part; until then it does the least that keeps the fighter sound.
+#include "game/fighters/KarakterKontrolcu.h"
+#include "platform/core/Random.h"
+
+namespace game {
+
+// How often each ability may be taken. A rival is barred from the loot collector (16) in 70 of
+// 100 matches, drawn here once.
+void KarakterKontrolcu::seviyeSecenekleriniOlustur() {
+  constexpr std::array<int, kYetenekSayisi> kSinirlar = {2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
+  seviyeSecenekTekrarSayisi = kSinirlar;
+  seviyeSecenekKullanilmaSayisi.fill(0);
+  if (yapayZeka && plat::Random::Range(0, 100) < 70) seviyeSecenekTekrarSayisi[16] = 0;
+}
+
+// Experience needed to go from level L to L + 1: entry L + 1.
+void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
+  seviyeXPGereksinimleri = {10,  20,   25,   50,   75,   100,  125,  150,  175,  200, 450,
+                            500, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900};
+}
+
+void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
+void KarakterKontrolcu::TepeBariMetinHavuzuOlustur() {}
+void KarakterKontrolcu::MermiHavuzuOlustur() {}
+void KarakterKontrolcu::BombaHavuzuOlustur() {}
+void KarakterKontrolcu::KopegiOlustur() {}
+void KarakterKontrolcu::SeviyeAtla() {}
+void KarakterKontrolcu::SlotMermiSayilariniGuncelle() {}
+void KarakterKontrolcu::YapayZekaHareketKarari() {}
+void KarakterKontrolcu::YZAtesEtmeKontrol() {}
+void KarakterKontrolcu::ManuelAtesEtmeKontrol() {}
+void KarakterKontrolcu::noktayaAtesEt(const glm::vec3&) {}
+void KarakterKontrolcu::eldekiSilahlariGizle() {}
+
+// Every row starts empty until the weapon table is filled.
+void KarakterKontrolcu::silahlariOlustur() { silah = {}; }
+
+void KarakterKontrolcu::YeniSlotOlustur() {
+  if (slotSayisi >= kSlotSayisi) return;
+  slotlardakiSilahlar[slotSayisi] = "";
+  ++slotSayisi;
+  ++bosSlotSayisi;
+}
+
+void KarakterKontrolcu::silahDegistir(const std::string& silahIsmi) {
+  seciliSilah = silahIsmi;
+  if (silahIsmi == "Yumruk") seciliSilahNo = 20;
+}
+
+void KarakterKontrolcu::AtesEtmeButonuBasildi() { atesEtmeButonuBasili = true; }
+void KarakterKontrolcu::AtesEtmeButonuKaldirildi() { atesEtmeButonuBasili = false; }
+
+plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }
+plat::Routine KarakterKontrolcu::OyuncuKarakterYakinlikKontrolu() { co_return; }
+plat::Routine KarakterKontrolcu::ElektrikArkiKontrol() { co_return; }
+
+void KarakterKontrolcu::HizKolaylastirmaCalistir() {
+  if (hizKolaylastirmaRutin.IsRunning()) return;
+  hizKolaylastirmaRutin = StartRoutine(YapayZekaHizKolaylastirma());
+}
+
+plat::Routine KarakterKontrolcu::YapayZekaHizKolaylastirma() {
+  // Every 0.5 s for the rest of the match; the easing of the top speed comes with the rivals'
+  // pacing.
+  while (true) co_await plat::WaitForSeconds(0.5f);
+}
+
+}  // namespace game

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Savasci.json: the fighter template, its two overhead bars and the
+fighter's part of the match screen. Body and hair names follow the character catalogue."""
+import json, os, re, sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+src = open(os.path.join(ROOT, 'src/game/menu/ArayuzYonetimKataloglar.cpp')).read()
+i = src.index('void ArayuzYonetim::KarakterOzellikleriniAta')
+body = src[i:src.index('\n}\n', i)]
+rows = re.findall(r'KarakterYap\((\d+),\s*"[^"]*",\s*"([^"]+)",\s*\{([^}]*)\}', body)
+meshes = [m for _, m, _ in rows]
+acc = []
+for _, _, a in rows:
+    for x in re.findall(r'"([^"]+)"', a):
+        if x not in acc:
+            acc.append(x)
+hair = [a for a in acc if 'Hair' in a]
+
+
+def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=None):
+    f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+
+def ui(name, size, pos=(0, 0), comps=(), children=(), active=True, **kw):
+    o = {"name": name, "layer": "UI", "components": [rect(size, pos, **kw)] + list(comps)}
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(color, sprite=None):
+    f = {"color": color}
+    if sprite:
+        f["sprite"] = sprite
+    return {"type": "Image", "fields": f}
+
+
+def text(t, size=22, color=(1, 1, 1, 1)):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": 4, "color": list(color)}}
+
+
+def bar(name, player):
+    kids = [
+        ui("Slider", (200, 20), (0, -6), [image([0.1, 0.1, 0.1, 0.8]),
+            {"type": "Slider", "fields": {"interactable": False, "value": 1, "fillRect": {"ref": "Slider/Fill"}}}],
+           [ui("Fill", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5),
+               comps=[image([0.35, 0.85, 0.3, 1] if player else [0.95, 0.3, 0.25, 1])])]),
+        ui("IsimText", (160, 16), (10, 12), [text("", 14)]),
+        ui("IsimlikBayrak", (20, 14), (-90, 12), [image([1, 1, 1, 1])]),
+        ui("saglikBariSeviyeMetin", (24, 20), (-112, -6), [text("1", 16)]),
+        ui("saglikBariSaglikMetin", (80, 20), (0, -6), [text("", 14)]),
+        ui("Level_Full", (24, 20), (-112, -6), [image([1, 0.85, 0.2, 1])], active=False),
+        ui("Zehirlenme", (16, 16), (110, 0), [image([0.4, 1, 0.4, 1])], active=False),
+        ui("Yavaslama", (16, 16), (128, 0), [image([0.6, 0.6, 1, 1])], active=False),
+        ui("Donma", (16, 16), (146, 0), [image([0.5, 0.85, 1, 1])], active=False),
+    ]
+    if player:
+        # The balloon pops up and then away; its text fades with it.
+        kids.append(ui("KonusmaBalonu", (180, 50), (0, 60), [
+            image([1, 1, 1, 0.95]),
+            {"type": "Animation", "fields": {"clips": ["KonusmaBalonuCik"], "clipLengths": [2.0],
+                                             "clipTracks": ["scale 0.6 > 1; position 0 40 0 > 0 70 0"],
+                                             "clipDeactivateAtEnd": [True], "playAutomatically": False}}],
+            [ui("TextKB", (170, 44), (0, 0), [text("", 18, (0.1, 0.1, 0.1, 1)),
+                {"type": "Animation", "fields": {"clips": ["TextKBSolma"], "clipLengths": [2.0],
+                                                 "clipTracks": ["alpha 1 > 0"], "playAutomatically": False}}])],
+            active=False))
+        kids.append(ui("SarjorDegistirBalonu", (180, 30), (0, 40), [image([0.1, 0.1, 0.1, 0.8])],
+                       [ui("SarjorText", (170, 26), (0, 0), [text("", 16)])], active=False))
+    return {"name": name, "layer": "UI",
+            "components": [rect((200, 40)), {"type": "Canvas", "fields": {"renderMode": 2}}],
+            "children": kids}
+
+
+def savasci():
+    body_objs = [{"name": m, "active": i == 0,
+                  "components": [{"type": "SkinnedMeshRenderer",
+                                  "fields": {"shape": "capsule", "color": [0.2, 0.5, 0.9, 1]}}]}
+                 for i, m in enumerate(meshes)]
+    hair_objs = [{"name": a, "active": False, "position": [0, 0.1, 0]} for a in acc]
+    root = {"name": "Root", "children": [
+        {"name": "Pelvis", "position": [0, 0.95, 0], "children": [
+            {"name": "Spine_01", "position": [0, 0.1, 0], "children": [
+                {"name": "Spine_02", "position": [0, 0.2, 0], "children": [
+                    {"name": "Head", "position": [0, 0.45, 0], "children": hair_objs}]}]}]},
+        {"name": "AtesNoktasi", "position": [0, 1.2, 0]}]}
+    effects = lambda names: [{"name": n, "active": False,
+                              "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True}}]}
+                             for n in names]
+    beam = effects(["BeamUpCloudBlue", "BeamUpCloudGreen", "BeamUpCloudPurple", "BeamUpCloudYellow"])
+    power = effects(["RegenerateBlastGreen", "RegenerateBlastYellow", "RegenerateBlastBlue",
+                     "RegenerateBlastPurple", "BlueBuffPowerUpLoot"])
+    sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
+              for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")]]
+    k = {
+        "kendiAtesEdilecekNoktasi": {"ref": "AtesNoktasi"},
+        "spine2Transform": {"ref": "Spine_02"},
+        "kendiMeshGOlari": meshes,
+        "saclarList": hair,
+        "beamUpBlue": {"ref": "BeamUpCloudBlue"},
+        "beamUpGreen": {"ref": "BeamUpCloudGreen"},
+        "beamUpPurple": {"ref": "BeamUpCloudPurple"},
+        "beamUpYellow": {"ref": "BeamUpCloudYellow"},
+        "saglikAlmaEfekti": {"ref": "RegenerateBlastGreen"},
+        "paraAlmaEfekti": {"ref": "RegenerateBlastYellow"},
+        "xpAlmaEfekti": {"ref": "RegenerateBlastBlue"},
+        "kristalAlmaEfekti": {"ref": "RegenerateBlastPurple"},
+        "seviyeAtlamaEfekti": {"ref": "BlueBuffPowerUpLoot"},
+        "erkekSevinmeSesi": {"ref": "ErkekSevinme", "component": "AudioSource"},
+        "kadinSevinmeSesi": {"ref": "KadinSevinme", "component": "AudioSource"},
+        "tepebariOrnek": {"template": "tepebariOrnek"},
+        "tepeBariCoopOyuncu": {"template": "tepeBariCoopOyuncu"},
+        "tepeBariKirmiziFill": "tepe_bari_kirmizi",
+        "mermiHizi": 20,
+        "maximumSeviye": 20,
+    }
+    return {"name": "Savasci", "tag": "Player", "layer": 3,
+            "components": [
+                {"type": "KarakterKontrolcu", "fields": k},
+                {"type": "Animator", "fields": {"controller": "Savasci"}},
+                {"type": "CapsuleCollider", "fields": {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}}],
+            "children": [root] + body_objs + [
+                {"name": "BeamUplar", "children": beam},
+                {"name": "PowerUplar", "children": power},
+                {"name": "SesNesneleri", "children": sounds}]}
+
+
+def arayuz():
+    """The fighter's part of the match screen: ammunition counters, experience, collected money and
+    crystals, the level-up cards, the side counters, the weapon slots, the clock and the stick."""
+    counters = []
+    for i, (n, c) in enumerate([("Tabanca", [1, 0.8, 0.2, 1]), ("Tufek", [0.6, 0.8, 1, 1]),
+                                ("Pompali", [1, 0.5, 0.3, 1]), ("ElBombasi", [0.5, 1, 0.5, 1])]):
+        x = 90 + i * 110
+        counters.append(ui(n + "MermiSayisiArka", (100, 40), (x, 30), [image([0.1, 0.1, 0.1, 0.7])],
+                           [ui(n + "MermiSayisiText", (100, 40), (0, 0), [text("0", 24, c)])],
+                           amin=(0, 0), amax=(0, 0)))
+    parilti = [ui(n, (100, 40), (90 + i * 110, 30), [{"type": "ParticleSystem"}], active=False,
+                  amin=(0, 0), amax=(0, 0))
+               for i, n in enumerate(["MermiSlotParilti", "TufekSlotParilti", "PompaliSlotParilti",
+                                      "ElBombasiSlotParilti"])]
+    cards = []
+    for i in range(2):
+        cards.append(ui("YetenekSecimButonu%d" % i, (300, 360), (-170 + 340 * i, 0),
+                        [image([0.15, 0.15, 0.2, 0.95]), {"type": "Button"}],
+                        [ui("YetenekGorseli%d" % i, (160, 160), (0, 60), [image([1, 1, 1, 1])]),
+                         ui("YetenekMetni%d" % i, (280, 80), (0, -100), [text("", 26)])]))
+    knob = ui("Handle", (90, 90), (0, 0), [image([1, 1, 1, 0.9])])
+    glows = [ui(n, (90, 90), p, [image([1, 1, 1, 0])]) for n, p in
+             [("SolUstParlama", (-100, 100)), ("SolAltParlama", (-100, -100)),
+              ("SagUstParlama", (100, 100)), ("SagAltParlama", (100, -100))]]
+    base = ui("Background", (220, 220), (0, 0), [image([1, 1, 1, 0.35])], glows + [knob])
+    stick = ui("Variable Joystick", (420, 420), (230, 230), [image([1, 1, 1, 0]),
+               {"type": "JoystickParlama", "fields": {"background": {"ref": "Background", "component": "RectTransform"},
+                                                       "handle": {"ref": "Handle",
+                                                                  "component": "RectTransform"},
+                                                       "joystickType": 0, "handleRange": 1}}],
+               [base], amin=(0, 0), amax=(0, 0))
+    return ui("SavasciArayuzu", (0, 0), amin=(0, 0), amax=(1, 1), children=[
+        ui("SolFrameMermiSayilari", (480, 60), (20, 20), amin=(0, 0), amax=(0, 0), pivot=(0, 0), children=counters + parilti),
+        ui("SeviyeXPGosterge", (500, 24), (0, -100), [image([0.15, 0.18, 0.25, 1]),
+           {"type": "Slider", "fields": {"interactable": False, "value": 0, "fillRect": {"ref": "SeviyeXPGosterge/Dolgu"}}}],
+           [ui("Dolgu", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), comps=[image([0.3, 0.6, 1, 1])]),
+            ui("SeviyeXPBariSeviyeMetin", (40, 24), (-270, 0), [text("1", 20)]),
+            ui("seviyeXPBariXPMetin", (200, 24), (0, 0), [text("0/25", 18)])], amin=(0.5, 1), amax=(0.5, 1)),
+        ui("ParaGostergesi", (160, 40), (-100, -380), [image([0.1, 0.1, 0.1, 0.6])],
+           [ui("ToplananParaText", (150, 36), (0, 0), [text("0", 24, (1, 0.85, 0.2, 1))])], amin=(1, 1), amax=(1, 1)),
+        ui("KristalGostergesi", (160, 40), (-100, -430), [image([0.1, 0.1, 0.1, 0.6])],
+           [ui("ToplananKristalText", (150, 36), (0, 0), [text("0", 24, (0.8, 0.5, 1, 1))])],
+           amin=(1, 1), amax=(1, 1)),
+        ui("SureGostergesi", (160, 40), (0, -40), [image([0.1, 0.1, 0.1, 0.6])], amin=(0.5, 1), amax=(0.5, 1)),
+        ui("SilahSlotlari", (500, 90), (-300, 60), amin=(1, 0), amax=(1, 0)),
+        ui("OyuncuSiralamaPaneli", (360, 340), (-200, -300), amin=(1, 1), amax=(1, 1)),
+        ui("SeviyeSecimi", (760, 520), (0, 0), [image([0, 0, 0, 0.6])],
+           [ui("Text_Level", (400, 60), (0, 220), [text("", 36)])] + cards, active=False),
+        ui("JoystickPaneli", (0, 0), amin=(0, 0), amax=(1, 1), children=[stick]),
+    ])
+
+
+doc = {"templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), savasci(), arayuz()]}
+head = ("// Generated by tools/content/savasci_content.py: the fighter template \"Savasci\" (bodies and\n"
+        "// worn things named as the character catalogue names them), the player's and the rivals'\n"
+        "// overhead bars (world canvases of 200 x 40) and the fighter's part of the match screen.\n"
+        "// Speed: the player's locomotion driver (added on its scene object) moves it at\n"
+        "// \"InputMagnitude\" x 5.7 m/s, so its ground speed is yurumeHizKatsayisi x maximumHiz x joystickHizi\n"
+        "// (7.2 m/s at full stick for a character speed of 60); strafing (\"IsStrafing\") takes the direction\n"
+        "// from \"InputHorizontal\"/\"InputVertical\" in the body's frame; \"YurumeHizCarpani\" only paces the\n"
+        "// run clip. Rivals have no driver: their navigation agent moves them.\n")
+out = os.path.join(ROOT, 'assets/scenes/Savasci.json')
+with open(out, 'w') as fh:
+    fh.write(head)
+    json.dump(doc, fh, indent=1)
+    fh.write('\n')
+print(out)
