@@ -7,6 +7,7 @@
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/OyuncuArayuz.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
@@ -67,6 +68,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Fighters.
   reg.Register<KarakterKontrolcu>();
+  reg.Register<OyuncuArayuz>();
   reg.Register<KameraKontrolcu>();
   reg.Register<TirmanmaOrtalayici>();
   reg.Register<JoystickParlama>();

@@ -545,38 +545,6 @@ plat::Routine OyunYonetimi::VTyeKupaGonder(std::string veri) { return web::KupaG
 // Operations of the other parts of the match, called by the set-up at their places. Each grows
 // with its part; until then it does nothing.
 
-void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int karakterNo, int kopekNo,
-                             bool yapayZeka, bool ciftMermi, bool kopekZirh, bool elektrik, bool saglikButonu,
-                             bool fedai, int kiyafet, int tenRengi) {
-  auto* k = karakterAvatarGO ? karakterAvatarGO->GetComponent<KarakterKontrolcu>() : nullptr;
-  if (!k) return;
-  // What the fighter's set-up reads; the outfit, the traits, the statistics, the skills and the
-  // start loot come with the fighter set-up.
-  k->ciftMermi = ciftMermi;
-  k->elektrikli = elektrik;
-  k->kopekZirh = kopekZirh;
-  k->saglikButonlu = saglikButonu;
-  k->bossSavasi = bossSavasi;
-  k->kopekNo = kopekNo;
-  k->oyunModu = oyunModu;
-  k->kameraGO = kameraGO;
-  k->canvasGO = canvasGO;
-  k->kameraKomponent = kameraKomponent;
-  k->kameraKontrolcu = kameraKontrolcu;
-  k->oyunYonetimiScript = this;
-  k->fedai = fedai;
-  k->BaslangicAyarlari();
-  k->yapayZeka = yapayZeka;
-  k->maximumHiz = 6.f;
-  const auto& karakterler = ArayuzYonetim::karakterlerList;
-  if (karakterNo >= 0 && karakterNo < static_cast<int>(karakterler.size())) {
-    const Karakter& kr = karakterler[karakterNo];
-    k->yurumeHizKatsayisi = yapayZeka ? (static_cast<float>(zorlukDuzeyi) * 0.6f + static_cast<float>(kr.hareketHizi)) * 0.016f
-                                      : static_cast<float>(kr.hareketHizi + kr.ekstraHareketHizi) * 0.02f;
-    k->orijinalYurumeHizKatsayisi = k->yurumeHizKatsayisi;
-  }
-}
-
 // The way back to the menu and the process end come with the end screens.
 void OyunYonetimi::OyundanCikTiklandi() {}
 void OyunYonetimi::BaglantiHatasiOkTiklandi() {}

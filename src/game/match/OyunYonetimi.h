@@ -185,7 +185,16 @@ class OyunYonetimi : public plat::Component {
   std::vector<KarakterKontrolcu*> oyuncuKontrolculeri;
   std::array<int, kOyuncuSayisi> oyuncuKarakterNumaralari{};
   bool fedaiVerildi = false;
+  bool oyuncuyaGorunenVerildi = false;
   int spawnlanacakMaxSilah = 0;
+  bool gercekOyuncununTabancasiVar = false;
+  // The support items laid for a new player (the report lists them).
+  struct KonanDestekLootu {
+    std::string isim;
+    float mesafe = 0.f;
+    int mermi = 0;
+  };
+  std::vector<KonanDestekLootu> konanDestekLootlari;
   // Material names: skin tone + 3 x outfit.
   std::vector<std::string> battleRoyaleGenelMateryalleri;
   std::vector<std::string> vantorApocalypseGenelMateryalleri;
