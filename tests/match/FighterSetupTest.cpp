@@ -1,0 +1,182 @@
+// The four fighters as the match's creation leaves them on the real island and in the tutorial.
+#include <glm/geometric.hpp>
+
+#include "MatchFixture.h"
+#include "game/fighters/KarakterKontrolcu.h"
+#include "game/match/AvatarKurulumu.h"
+#include "game/match/LootKontrol.h"
+
+namespace match_test {
+namespace {
+
+using game::KarakterKontrolcu;
+
+class FighterSetup : public MatchFixture {
+ protected:
+  KarakterKontrolcu* Savasci(const char* isim) {
+    plat::Object* o = Obj(isim);
+    return o ? o->GetComponent<KarakterKontrolcu>() : nullptr;
+  }
+  // Launch with the hand-over changed after the menu's draw, before the match scene loads.
+  OyunYonetimi& LaunchWith(const MatchLaunch& l, const std::function<void()>& degistir, uint64_t seed = 7) {
+    const std::string sahne = Prepare(l, seed);
+    degistir();
+    return Enter(sahne);
+  }
+  std::vector<game::LootKontrol*> DestekLootlari() {
+    std::vector<game::LootKontrol*> l;
+    for (plat::Object* o : scene().Roots())
+      if (auto* lk = o->GetComponent<game::LootKontrol>(); lk && lk->destekLootu) l.push_back(lk);
+    return l;
+  }
+};
+
+TEST_F(FighterSetup, IslandPlacesEveryFighterOnItsStartPoint) {
+  MatchLaunch l = Mode(1, 2);
+  l.character = 11;
+  auto& m = LaunchWith(l, [] {
+    ArayuzYonetim::baslangicPozisyonlari = {2, 0, 3, 1};
+    for (auto& satir : ArayuzYonetim::statikOyuncuEnvanteri) satir.fill(-1);  // no speed crystals
+    ArayuzYonetim::statikOyuncuEnvanteri[1][4] = 45;
+    ArayuzYonetim::statikOyuncuEnvanteri[2][4] = -1;
+  });
+  ASSERT_EQ(m.oyuncuSpawnNoktalari.size(), 4u);
+  for (std::size_t a = 0; a < 4; ++a)
+    for (std::size_t b = a + 1; b < 4; ++b)
+      EXPECT_GE(glm::distance(m.oyuncuSpawnNoktalari[a]->transform().position(),
+                              m.oyuncuSpawnNoktalari[b]->transform().position()),
+                30.f);
+  const char* isimler[4] = {"OyuncuKarakter", "DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"};
+  const int noktalar[4] = {1, 2, 0, 3};  // the player takes entry 3, the rivals entries 0, 1, 2
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(isimler[i]);
+    plat::Object* o = Obj(isimler[i]);
+    ASSERT_NE(o, nullptr);
+    const glm::vec3 nokta = m.oyuncuSpawnNoktalari[static_cast<std::size_t>(noktalar[i])]->transform().position();
+    EXPECT_LT(glm::distance(glm::vec2(o->transform().position().x, o->transform().position().z),
+                            glm::vec2(nokta.x, nokta.z)),
+              0.6f);
+  }
+  EXPECT_EQ(m.oyuncuSpawnNoktasiSira, 3);
+  ASSERT_EQ(m.oyuncuKontrolculeri.size(), 4u);
+
+  // Statistics from the character records.
+  const auto& kayitlar = ArayuzYonetim::karakterlerList;
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(isimler[i]);
+    KarakterKontrolcu* k = m.oyuncuKontrolculeri[static_cast<std::size_t>(i)];
+    const int no = m.oyuncuKarakterNumaralari[static_cast<std::size_t>(i)];
+    const game::Karakter& kr = kayitlar[static_cast<std::size_t>(no)];
+    const bool rakip = i > 0;
+    EXPECT_EQ(k->yapayZeka, rakip);
+    EXPECT_FLOAT_EQ(k->maximumHiz, 6.f);
+    EXPECT_FLOAT_EQ(k->yurumeHizKatsayisi, game::YurumeHizKatsayisi(kr, rakip, m.zorlukDuzeyi));
+    EXPECT_EQ(k->orijinalYurumeHizKatsayisi, k->yurumeHizKatsayisi);
+    EXPECT_FLOAT_EQ(k->seviyeHasarCarpani,
+                    game::SeviyeHasarCarpani(kr, rakip, m.zorlukDuzeyi, ArayuzYonetim::oyunZorlugu));
+    EXPECT_FLOAT_EQ(k->maxSaglik, static_cast<float>(kr.saglik + kr.ekstraSaglik));
+    EXPECT_EQ(k->saglik, k->maxSaglik);
+    if (k->saglikBariSaglikMetin) {
+      EXPECT_EQ(k->saglikBariSaglikMetin->text(), game::SaglikMetni(k->maxSaglik));
+    }
+    EXPECT_EQ(k->sacRengi, no == 11 ? "Yesil" : "Normal");
+    EXPECT_FLOAT_EQ(k->itmeGucu, 0.3f);
+    EXPECT_EQ(k->oyunYonetimiScript, &m);
+  }
+  EXPECT_EQ(m.oyuncuKarakterNumaralari[0], 11);
+  EXPECT_EQ(m.oyuncuKontrolculeri[0]->sacRengi, "Yesil");
+  EXPECT_EQ(m.oyuncuKontrolculeri[1]->kopekNo, 3);
+  EXPECT_EQ(m.oyuncuKontrolculeri[2]->kopekNo, -1);
+
+  // A new profile: rival 1 guards, the others that pass the stops mind their own business.
+  EXPECT_TRUE(m.oyuncuKontrolculeri[1]->fedai);
+  for (int i = 2; i < 4; ++i) {
+    KarakterKontrolcu* k = m.oyuncuKontrolculeri[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(k->fedai);
+    EXPECT_FALSE(k->gozuKara || k->oyuncuyaGozuKara);
+    if (!k->korkak) {
+      EXPECT_TRUE(k->isindeGucunde);
+    }
+  }
+}
+
+TEST_F(FighterSetup, NewPlayerFindsAPistolAndAmmunitionAhead) {
+  auto& m = LaunchWith(Mode(1, 0), [] { ArayuzYonetim::statikOyuncuEnvanteri[0].fill(-1); });
+  ASSERT_EQ(m.konanDestekLootlari.size(), 2u);
+  EXPECT_EQ(m.konanDestekLootlari[0].isim, m.silahLootlari[2]->name());
+  EXPECT_FLOAT_EQ(m.konanDestekLootlari[0].mesafe, 2.5f);
+  EXPECT_EQ(m.konanDestekLootlari[1].isim, m.mermiLootlari[0]->name());
+  EXPECT_FLOAT_EQ(m.konanDestekLootlari[1].mesafe, 4.8f);
+  EXPECT_EQ(m.konanDestekLootlari[1].mermi, 30);
+  const auto lootlar = DestekLootlari();
+  ASSERT_EQ(lootlar.size(), 2u);
+  plat::Object* oyuncu = Obj("OyuncuKarakter");
+  for (auto* lk : lootlar) {
+    EXPECT_EQ(lk->oyuncukarakter.Get(), oyuncu);
+    EXPECT_EQ(lk->oyunYonetimiScript, &m);
+  }
+  EXPECT_EQ(lootlar[1]->tamSayi1, 30);
+  EXPECT_FALSE(m.gercekOyuncununTabancasiVar);
+
+  // A player who wears a pistol gets only the ammunition, nearer; ten finished matches, nothing.
+  OpenStores();
+  StoreProfile();
+  plat::prefs::Secure().SetInt("OyunBitirmeSayisi", 6);
+  auto& m2 = LaunchWith(Mode(1, 0), [] {
+    ArayuzYonetim::statikOyuncuEnvanteri[0] = {28, 31, -1, -1, -1, -1};
+  });
+  EXPECT_TRUE(m2.gercekOyuncununTabancasiVar);
+  EXPECT_EQ(m2.spawnlanacakMaxSilah, 6);
+  ASSERT_EQ(m2.konanDestekLootlari.size(), 1u);
+  EXPECT_FLOAT_EQ(m2.konanDestekLootlari[0].mesafe, 2.f + 2.8f);
+  EXPECT_EQ(m2.konanDestekLootlari[0].mermi, 18);
+
+  OpenStores();
+  StoreProfile();
+  plat::prefs::Secure().SetInt("OyunBitirmeSayisi", 10);
+  auto& m3 = Launch(Mode(1, 0));
+  EXPECT_TRUE(m3.konanDestekLootlari.empty());
+  EXPECT_TRUE(DestekLootlari().empty());
+}
+
+TEST_F(FighterSetup, GeneralSkillsRaiseThePlayerOnly) {
+  StoreProfile();
+  plat::prefs::Secure().SetString("GenelYeteneklerString", "2:0:0:0:0:0:20:10:0:0:0:5:0:0:0:0");
+  MatchLaunch l = Mode(1, 0);
+  l.character = 0;
+  auto& m = Launch(l);
+  KarakterKontrolcu* p = m.oyuncuKontrolculeri[0];
+  const game::Karakter& kr = ArayuzYonetim::karakterlerList[0];
+  const float w = game::YurumeHizKatsayisi(kr, false, 0);
+  EXPECT_FLOAT_EQ(p->yurumeHizKatsayisi, w + w * 20.f / 200.f);
+  EXPECT_EQ(p->orijinalYurumeHizKatsayisi, p->yurumeHizKatsayisi);
+  const float saglik = static_cast<float>(kr.saglik + kr.ekstraSaglik);
+  EXPECT_FLOAT_EQ(p->maxSaglik, saglik + saglik * 10.f / 100.f);
+  EXPECT_EQ(p->saglik, p->maxSaglik);
+  EXPECT_FLOAT_EQ(p->yumrukHasarKatsayisi, 102.f);
+  EXPECT_FLOAT_EQ(p->baltaHasarKatsayisi, 100.f);
+  EXPECT_FLOAT_EQ(p->kritikSansi, 5.f);
+  EXPECT_FLOAT_EQ(m.oyuncuKontrolculeri[1]->yumrukHasarKatsayisi, 100.f);
+}
+
+TEST_F(FighterSetup, TutorialPlayerStandsOnItsPointWithoutSkillsOrSupport) {
+  StoreProfile();
+  plat::prefs::Secure().SetString("GenelYeteneklerString", "0:0:0:0:0:0:20:10:0:0:0:0:0:0:0:0");
+  MatchLaunch t;
+  t.tutorial = true;
+  auto& m = Launch(t);
+  ASSERT_TRUE(m.ogretici);
+  plat::Object* nokta = Obj("OyuncuOgreticiSpawnNoktasi");
+  plat::Object* oyuncu = Obj("OyuncuKarakter");
+  ASSERT_NE(nokta, nullptr);
+  ASSERT_NE(oyuncu, nullptr);
+  EXPECT_LT(glm::distance(oyuncu->transform().position(), nokta->transform().position()), 0.01f);
+  ASSERT_EQ(m.oyuncuKontrolculeri.size(), 1u);
+  KarakterKontrolcu* p = m.oyuncuKontrolculeri[0];
+  const game::Karakter& kr = ArayuzYonetim::karakterlerList[static_cast<std::size_t>(m.oyuncuKarakterNumaralari[0])];
+  EXPECT_FLOAT_EQ(p->maxSaglik, static_cast<float>(kr.saglik + kr.ekstraSaglik));
+  EXPECT_TRUE(m.konanDestekLootlari.empty());
+}
+
+}  // namespace
+}  // namespace match_test
