@@ -73,6 +73,27 @@ assert r["menu"]["profile"]["TutorialTamamlandi"] is False
 print("tutorial ok")
 PY
     ;;
+  # The fighters as the set-up leaves them: character 11's hair, the rivals' roles, the support
+  # loot of a new player.
+  fighter_setup)
+    "$exe" --headless --scene Ada --mode 1 --character 11 --seconds 2 --seed 3 --data-dir "$work/data" \
+      --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+m, f = r["match"], r["fighters"]
+p = f[0]
+assert p["karakterNo"] == 11 and p["sacRengi"] == "Yesil" and p["yapayZeka"] is False, p
+assert p["maxSaglik"] > 0 and p["saglikMetni"] in (None, str(round(p["maxSaglik"]))), p
+assert [x["fedai"] for x in f[1:]] == [True, False, False], f
+assert all(x["gozuKara"] is False for x in f[1:]), f
+assert m["oyuncuSpawnNoktasiSira"] == 3 and m["spawnlanacakMaxSilah"] >= 3, m
+s = m["supportLoot"]
+assert [round(x["mesafe"], 2) for x in s][-1] in (2.8, 4.8) and s[-1]["mermi"] == 30, s
+assert m["gercekOyuncununTabancasiVar"] == (len(s) == 1), m
+print("set-up ok:", json.dumps(s))
+PY
+    ;;
   *)
     echo "unknown check $check"
     exit 1

@@ -89,6 +89,22 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
     noktalar.Set("chests", static_cast<int>(m.sandikSpawnNoktalari.size()));
     v.Set("points", std::move(noktalar));
   }
+  // What the fighters' set-up leaves on the match.
+  v.Set("oyuncuSpawnNoktasiSira", m.oyuncuSpawnNoktasiSira);
+  v.Set("oyuncuyaGorunenVerildi", m.oyuncuyaGorunenVerildi);
+  v.Set("spawnlanacakMaxSilah", m.spawnlanacakMaxSilah);
+  v.Set("gercekOyuncununTabancasiVar", m.gercekOyuncununTabancasiVar);
+  {
+    ReportValue destek = ReportValue::Array();
+    for (const auto& d : m.konanDestekLootlari) {
+      ReportValue e = ReportValue::Object();
+      e.Set("isim", d.isim);
+      e.Set("mesafe", d.mesafe);
+      e.Set("mermi", d.mermi);
+      destek.Push(std::move(e));
+    }
+    v.Set("supportLoot", std::move(destek));
+  }
   // What the match asked of the platform.
   v.Set("copToplayiciAcik", plat::GarbageCollector::mode() == plat::GarbageCollector::Mode::Enabled);
   v.Set("copToplamaSayisi", plat::GarbageCollector::collectCount());
@@ -101,6 +117,29 @@ ReportValue Vektor(const glm::vec3& p) {
   ReportValue v = ReportValue::Array();
   v.Push(p.x).Push(p.y).Push(p.z);
   return v;
+}
+
+// What the match's set-up wrote into the fighter: perks, traits and statistics.
+void KurulumAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("kopekNo", k.kopekNo);
+  s.Set("ciftMermi", k.ciftMermi);
+  s.Set("elektrikli", k.elektrikli);
+  s.Set("kopekZirh", k.kopekZirh);
+  s.Set("saglikButonlu", k.saglikButonlu);
+  s.Set("fedai", k.fedai);
+  s.Set("gozuKara", k.gozuKara);
+  s.Set("korkak", k.korkak);
+  s.Set("oyuncuyaGozuKara", k.oyuncuyaGozuKara);
+  s.Set("saglikAzalincaKacan", k.saglikAzalincaKacan);
+  s.Set("oyuncuyaGorunen", k.oyuncuyaGorunen);
+  s.Set("isindeGucunde", k.isindeGucunde);
+  s.Set("cokYavasYZ", k.cokYavasYZ);
+  s.Set("yurumeHizKatsayisi", k.yurumeHizKatsayisi);
+  s.Set("orijinalYurumeHizKatsayisi", k.orijinalYurumeHizKatsayisi);
+  s.Set("seviyeHasarCarpani", k.seviyeHasarCarpani);
+  s.Set("sacRengi", k.sacRengi);
+  s.Set("erkek", k.erkek);
+  s.Set("saglikMetni", k.saglikBariSaglikMetin ? ReportValue(k.saglikBariSaglikMetin->text()) : ReportValue());
 }
 
 // What the fighter itself shows: its state, its walking and, for the player, the camera.
@@ -133,10 +172,13 @@ void SavasciAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
 
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
-  for (const plat::Object* o : {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) {
+  const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const plat::Object* o = savascilar[i];
     if (!o) continue;
     ReportValue s = ReportValue::Object();
     s.Set("isim", o->name());
+    s.Set("karakterNo", m.oyuncuKarakterNumaralari[i]);
     s.Set("aktif", o->activeInHierarchy());
     const glm::vec3 p = o->transform().position();
     ReportValue konum = ReportValue::Array();
@@ -147,6 +189,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       s.Set("yapayZeka", k->yapayZeka);
       s.Set("efektAcik", k->efektAcik);
       s.Set("hizKolaylastirma", k->hizKolaylastirmaRutin.IsRunning());
+      KurulumAlanlari(*k, s);
       SavasciAlanlari(*k, s);
     }
     liste.Push(std::move(s));
