@@ -3,8 +3,11 @@
 
 #include "MatchFixture.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/OyuncuArayuz.h"
 #include "game/match/AvatarKurulumu.h"
 #include "game/match/LootKontrol.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace match_test {
 namespace {
@@ -176,6 +179,71 @@ TEST_F(FighterSetup, TutorialPlayerStandsOnItsPointWithoutSkillsOrSupport) {
   const game::Karakter& kr = ArayuzYonetim::karakterlerList[static_cast<std::size_t>(m.oyuncuKarakterNumaralari[0])];
   EXPECT_FLOAT_EQ(p->maxSaglik, static_cast<float>(kr.saglik + kr.ekstraSaglik));
   EXPECT_TRUE(m.konanDestekLootlari.empty());
+}
+
+
+TEST_F(FighterSetup, TheTemplateHoldsEveryObjectTheDressingNames) {
+  Launch(Mode(1, 0));
+  const char* efektler[] = {"BeamUplar", "BeamUpCloudBlue", "BeamUpCloudGreen", "BeamUpCloudPurple",
+                            "BeamUpCloudYellow", "BeamUpCloudRed", "PowerUplar", "RegenerateBlastGreenPowerUpLoot",
+                            "RegenerateBlastYellowPowerUpLoot", "BlueBuffPowerUpLoot",
+                            "RegenerateBlastBluePowerUpLoot", "RegenerateBlastPurplePowerUpLoot", "SesNesneleri",
+                            "Root"};
+  for (const char* isim : {"OyuncuKarakter", "DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"}) {
+    SCOPED_TRACE(isim);
+    plat::Object* f = Obj(isim);
+    ASSERT_NE(f, nullptr);
+    for (const char* e : efektler) EXPECT_NE(OyunYonetimi::BaskasindaBulIceren(f, e), nullptr) << e;
+    for (const game::Karakter& k : ArayuzYonetim::karakterlerList) {
+      EXPECT_NE(OyunYonetimi::BaskasindaBulIceren(f, k.mesh_isim), nullptr) << k.mesh_isim;
+      for (const std::string& a : k.aksesuar) EXPECT_NE(OyunYonetimi::BaskasindaBulIceren(f, a), nullptr) << a;
+    }
+    auto* arayuz = f->GetComponent<game::OyuncuArayuz>();
+    ASSERT_NE(arayuz, nullptr);
+    for (const auto* liste : {&arayuz->AvatarCantalari, &arayuz->AvatarSapkalari, &arayuz->AvatarZirhlariErkek,
+                              &arayuz->AvatarZirhlariKadin}) {
+      ASSERT_EQ(liste->size(), 3u);
+      for (plat::Object* o : *liste) EXPECT_NE(o->GetComponent<plat::Renderer>(), nullptr);
+    }
+  }
+  EXPECT_EQ(ArayuzYonetim::karakterlerList.size(), 15u);
+}
+
+TEST_F(FighterSetup, TheBodyIsDressedAndTheEffectsWait) {
+  MatchLaunch l = Mode(1, 0);
+  l.character = 11;
+  auto& m = LaunchWith(l, [] {
+    ArayuzYonetim::dusmanKarakterKiyafetleri[0] = 2;
+    ArayuzYonetim::dusmanKarakterTenRenkleri[0] = 1;
+  });
+  ASSERT_EQ(m.battleRoyaleGenelMateryalleri.size(), 12u);
+  ASSERT_EQ(m.vantorApocalypseGenelMateryalleri.size(), 12u);
+  plat::Object* f = Obj("OyuncuKarakter");
+  const game::Karakter& kr = ArayuzYonetim::karakterlerList[11];
+  const std::string& beklenen = (kr.materyalGrubu == 1 ? m.vantorApocalypseGenelMateryalleri
+                                                       : m.battleRoyaleGenelMateryalleri)[7];
+  const auto MateryalAdi = [](plat::Object* o) {
+    auto* r = o ? o->GetComponent<plat::Renderer>() : nullptr;
+    auto mat = r ? r->sharedMaterial() : nullptr;
+    return mat ? mat->name : std::string("<none>");
+  };
+  plat::Object* model = OyunYonetimi::BaskasindaBulIceren(f, kr.mesh_isim);
+  EXPECT_TRUE(model->activeSelf());
+  if (kr.materyalGrubu <= 1) {
+    EXPECT_EQ(MateryalAdi(model), beklenen);
+  }
+  for (const game::Karakter& k : ArayuzYonetim::karakterlerList)
+    if (k.mesh_isim != kr.mesh_isim) {
+      EXPECT_FALSE(OyunYonetimi::BaskasindaBulIceren(f, k.mesh_isim)->activeSelf()) << k.mesh_isim;
+    }
+  for (const std::string& a : kr.aksesuar) EXPECT_TRUE(OyunYonetimi::BaskasindaBulIceren(f, a)->activeSelf()) << a;
+  for (plat::Object* o : f->GetComponent<game::OyuncuArayuz>()->AvatarSapkalari)
+    EXPECT_EQ(MateryalAdi(o), m.battleRoyaleGenelMateryalleri[7]);
+  EXPECT_TRUE(OyunYonetimi::BaskasindaBulIceren(f, "PowerUplar")->activeInHierarchy());
+  EXPECT_TRUE(OyunYonetimi::BaskasindaBulIceren(f, "SesNesneleri")->activeInHierarchy());
+  for (const char* e : {"BeamUpCloudBlue", "BeamUpCloudRed", "RegenerateBlastGreenPowerUpLoot", "BlueBuffPowerUpLoot"})
+    EXPECT_FALSE(OyunYonetimi::BaskasindaBulIceren(f, e)->activeSelf()) << e;
+  EXPECT_TRUE(OyunYonetimi::BaskasindaBulIceren(f, "Spine_02")->activeInHierarchy());
 }
 
 }  // namespace

@@ -92,9 +92,17 @@ def savasci():
     effects = lambda names: [{"name": n, "active": False,
                               "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True}}]}
                              for n in names]
-    beam = effects(["BeamUpCloudBlue", "BeamUpCloudGreen", "BeamUpCloudPurple", "BeamUpCloudYellow"])
-    power = effects(["RegenerateBlastGreen", "RegenerateBlastYellow", "RegenerateBlastBlue",
-                     "RegenerateBlastPurple", "BlueBuffPowerUpLoot"])
+    beam = effects(["BeamUpCloudBlue", "BeamUpCloudGreen", "BeamUpCloudPurple", "BeamUpCloudYellow",
+                    "BeamUpCloudRed"])
+    power = effects(["RegenerateBlastGreenPowerUpLoot", "RegenerateBlastYellowPowerUpLoot",
+                     "RegenerateBlastBluePowerUpLoot", "RegenerateBlastPurplePowerUpLoot", "BlueBuffPowerUpLoot"])
+    # The worn-item models the match dresses in the outfit and skin: three of each kind, off
+    # until the fighter wears one.
+    worn = {kind: ["%s%d" % (kind, i) for i in range(1, 4)]
+            for kind in ["AvatarCanta", "AvatarSapka", "AvatarZirhErkek", "AvatarZirhKadin"]}
+    worn_objs = [{"name": n, "active": False,
+                  "components": [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.6, 0.6, 1]}}]}
+                 for names in worn.values() for n in names]
     sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
               for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")]]
     k = {
@@ -106,10 +114,10 @@ def savasci():
         "beamUpGreen": {"ref": "BeamUpCloudGreen"},
         "beamUpPurple": {"ref": "BeamUpCloudPurple"},
         "beamUpYellow": {"ref": "BeamUpCloudYellow"},
-        "saglikAlmaEfekti": {"ref": "RegenerateBlastGreen"},
-        "paraAlmaEfekti": {"ref": "RegenerateBlastYellow"},
-        "xpAlmaEfekti": {"ref": "RegenerateBlastBlue"},
-        "kristalAlmaEfekti": {"ref": "RegenerateBlastPurple"},
+        "saglikAlmaEfekti": {"ref": "RegenerateBlastGreenPowerUpLoot"},
+        "paraAlmaEfekti": {"ref": "RegenerateBlastYellowPowerUpLoot"},
+        "xpAlmaEfekti": {"ref": "RegenerateBlastBluePowerUpLoot"},
+        "kristalAlmaEfekti": {"ref": "RegenerateBlastPurplePowerUpLoot"},
         "seviyeAtlamaEfekti": {"ref": "BlueBuffPowerUpLoot"},
         "erkekSevinmeSesi": {"ref": "ErkekSevinme", "component": "AudioSource"},
         "kadinSevinmeSesi": {"ref": "KadinSevinme", "component": "AudioSource"},
@@ -123,8 +131,11 @@ def savasci():
             "components": [
                 {"type": "KarakterKontrolcu", "fields": k},
                 {"type": "Animator", "fields": {"controller": "Savasci"}},
+                {"type": "OyuncuArayuz", "fields": {
+                    "AvatarCantalari": worn["AvatarCanta"], "AvatarSapkalari": worn["AvatarSapka"],
+                    "AvatarZirhlariErkek": worn["AvatarZirhErkek"], "AvatarZirhlariKadin": worn["AvatarZirhKadin"]}},
                 {"type": "CapsuleCollider", "fields": {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}}],
-            "children": [root] + body_objs + [
+            "children": [root] + body_objs + worn_objs + [
                 {"name": "BeamUplar", "children": beam},
                 {"name": "PowerUplar", "children": power},
                 {"name": "SesNesneleri", "children": sounds}]}
