@@ -219,8 +219,8 @@ TEST_F(FighterSetup, TheBodyIsDressedAndTheEffectsWait) {
   ASSERT_EQ(m.battleRoyaleGenelMateryalleri.size(), 12u);
   ASSERT_EQ(m.vantorApocalypseGenelMateryalleri.size(), 12u);
   plat::Object* f = Obj("OyuncuKarakter");
-  const game::Karakter& kr = ArayuzYonetim::karakterlerList[11];
-  const std::string& beklenen = (kr.materyalGrubu == 1 ? m.vantorApocalypseGenelMateryalleri
+  const game::Karakter kr = ArayuzYonetim::karakterlerList[11];
+  const std::string beklenen = (kr.materyalGrubu == 1 ? m.vantorApocalypseGenelMateryalleri
                                                        : m.battleRoyaleGenelMateryalleri)[7];
   const auto MateryalAdi = [](plat::Object* o) {
     auto* r = o ? o->GetComponent<plat::Renderer>() : nullptr;
@@ -244,6 +244,15 @@ TEST_F(FighterSetup, TheBodyIsDressedAndTheEffectsWait) {
   for (const char* e : {"BeamUpCloudBlue", "BeamUpCloudRed", "RegenerateBlastGreenPowerUpLoot", "BlueBuffPowerUpLoot"})
     EXPECT_FALSE(OyunYonetimi::BaskasindaBulIceren(f, e)->activeSelf()) << e;
   EXPECT_TRUE(OyunYonetimi::BaskasindaBulIceren(f, "Spine_02")->activeInHierarchy());
+
+  // A character of another material group keeps the body's material as the scene has it.
+  OpenStores();
+  auto& m2 = LaunchWith(l, [] { ArayuzYonetim::karakterlerList[11].materyalGrubu = 2; });
+  f = Obj("OyuncuKarakter");
+  ASSERT_EQ(m2.oyuncuKarakterNumaralari[0], 11);
+  const std::string govde = MateryalAdi(OyunYonetimi::BaskasindaBulIceren(f, kr.mesh_isim));
+  EXPECT_NE(govde, m2.battleRoyaleGenelMateryalleri[7]);
+  EXPECT_NE(govde, m2.vantorApocalypseGenelMateryalleri[7]);
 }
 
 }  // namespace
