@@ -147,9 +147,13 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
   // 12. The body: everything off, then the bones and the character's model. A fighter without a
   // body tree ("Root") is left as the scene has it.
   if (plat::Object* kok = BaskasindaBulIceren(karakterAvatarGO, "Root"); kok && kok != karakterAvatarGO) {
+    // The electric arc's start point, carried on the fighter by its own set-up, keeps its state.
+    plat::Object* ark = k->elektrikArkiBaslangic;
+    const bool arkAcik = ark && ark->activeSelf();
     AltAgaciAc(karakterAvatarGO, false);
     karakterAvatarGO->SetActive(true);
     GovdeAc(kok);
+    if (ark) ark->SetActive(arkAcik);
     if (plat::Object* model = kr.mesh_isim.empty() ? nullptr : BaskasindaBulIceren(karakterAvatarGO, kr.mesh_isim)) {
       model->SetActive(true);
       const plat::MaterialPtr govde = kr.materyalGrubu == 0   ? giysi
