@@ -195,24 +195,32 @@ TEST(FighterStats, WalkDamageAndHealthText) {
   EXPECT_EQ(SaglikMetni(99.6f), "100");
 }
 
+// The fields the skills touch, under the fighter's names.
+struct YetenekAlanlari {
+  float yurumeHizKatsayisi = 0.f, maxSaglik = 0.f, kritikSansi = 0.f;
+  float yumrukHasarKatsayisi = 100.f, baltaHasarKatsayisi = 100.f, tabancaHasarKatsayisi = 100.f,
+        tufekHasarKatsayisi = 100.f, sniperHasarKatsayisi = 100.f, bombaHasarKatsayisi = 100.f,
+        pompaliHasarKatsayisi = 100.f;
+};
+
 TEST(FighterStats, GeneralSkills) {
   GenelYetenekSeviyeleri s{};
-  YetenekliDegerler d;
+  YetenekAlanlari d;
   d.yurumeHizKatsayisi = 1.f * 1.08f * 1.13f;
   d.maxSaglik = 100.f;
   GenelYetenekleriUygula(s, d);
   EXPECT_FLOAT_EQ(d.maxSaglik, 100.f);
-  EXPECT_FLOAT_EQ(d.yumruk, 100.f);
+  EXPECT_FLOAT_EQ(d.yumrukHasarKatsayisi, 100.f);
   s = {3, 0, 5, 0, 0, 1, 20, 10, 9, 4, 9, 6, 0, 0, 0, 0};
   GenelYetenekleriUygula(s, d);
   EXPECT_FLOAT_EQ(d.maxSaglik, 110.f);
   const float w = 1.f * 1.08f * 1.13f;
   EXPECT_FLOAT_EQ(d.yurumeHizKatsayisi, w + w * 20.f / 200.f);
-  EXPECT_FLOAT_EQ(d.yumruk, 103.f);
-  EXPECT_FLOAT_EQ(d.balta, 100.f);
-  EXPECT_FLOAT_EQ(d.tabanca, 105.f);
-  EXPECT_FLOAT_EQ(d.bomba, 101.f);
-  EXPECT_FLOAT_EQ(d.pompali, 104.f);
+  EXPECT_FLOAT_EQ(d.yumrukHasarKatsayisi, 103.f);
+  EXPECT_FLOAT_EQ(d.baltaHasarKatsayisi, 100.f);
+  EXPECT_FLOAT_EQ(d.tabancaHasarKatsayisi, 105.f);
+  EXPECT_FLOAT_EQ(d.bombaHasarKatsayisi, 101.f);
+  EXPECT_FLOAT_EQ(d.pompaliHasarKatsayisi, 104.f);
   EXPECT_FLOAT_EQ(d.kritikSansi, 6.f);
 }
 

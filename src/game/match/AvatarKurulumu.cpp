@@ -119,22 +119,6 @@ std::string SaglikMetni(float saglik) {
   return std::to_string(static_cast<long long>(sonuc));
 }
 
-void GenelYetenekleriUygula(const GenelYetenekSeviyeleri& s, YetenekliDegerler& d) {
-  const auto hasar = [](int seviye, float& deger) {
-    if (seviye >= 1) deger = static_cast<float>(seviye) + 100.f;
-  };
-  hasar(s[0], d.yumruk);
-  hasar(s[1], d.balta);
-  hasar(s[2], d.tabanca);
-  hasar(s[3], d.tufek);
-  hasar(s[4], d.sniper);
-  hasar(s[5], d.bomba);
-  if (s[6] >= 1) d.yurumeHizKatsayisi += d.yurumeHizKatsayisi * static_cast<float>(s[6]) / 200.f;
-  if (s[7] >= 1) d.maxSaglik += d.maxSaglik * static_cast<float>(s[7]) / 100.f;
-  hasar(s[9], d.pompali);
-  if (s[11] >= 1) d.kritikSansi += static_cast<float>(s[11]);
-}
-
 std::vector<DestekLootu> DestekLootuPlani(int n, bool tabancaVar) {
   std::vector<DestekLootu> l;
   if (n > 9) return l;

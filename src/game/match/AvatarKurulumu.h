@@ -57,17 +57,26 @@ float SeviyeHasarCarpani(const Karakter& k, bool yapayZeka, int zorlukDuzeyi, in
 // A health value as the overhead bar shows it: rounded half to even.
 std::string SaglikMetni(float saglik);
 
-// The player's statistics that the general skills change.
-struct YetenekliDegerler {
-  float yurumeHizKatsayisi = 0.f;
-  float maxSaglik = 0.f;
-  float kritikSansi = 0.f;
-  // Fist, axe, pistol, rifle, sniper rifle, grenade, shotgun: in percent, 100 untouched.
-  float yumruk = 100.f, balta = 100.f, tabanca = 100.f, tufek = 100.f, sniper = 100.f, bomba = 100.f,
-        pompali = 100.f;
-};
-// Applies skills 0 to 7, 9 and 11 in index order (the others are not statistics).
-void GenelYetenekleriUygula(const GenelYetenekSeviyeleri& seviyeler, YetenekliDegerler& d);
+// Applies skills 0 to 7, 9 and 11 in index order (the others are not statistics) to `d`, the
+// fighter or anything with its fields of the same names: the damage percentages become level +
+// 100, speed scales the walk factor by level / 200, health the maximum by level / 100, and the
+// critical chance grows by the level.
+template <class Savasci>
+void GenelYetenekleriUygula(const GenelYetenekSeviyeleri& s, Savasci& d) {
+  const auto hasar = [](int seviye, float& deger) {
+    if (seviye >= 1) deger = static_cast<float>(seviye) + 100.f;
+  };
+  hasar(s[0], d.yumrukHasarKatsayisi);
+  hasar(s[1], d.baltaHasarKatsayisi);
+  hasar(s[2], d.tabancaHasarKatsayisi);
+  hasar(s[3], d.tufekHasarKatsayisi);
+  hasar(s[4], d.sniperHasarKatsayisi);
+  hasar(s[5], d.bombaHasarKatsayisi);
+  if (s[6] >= 1) d.yurumeHizKatsayisi += d.yurumeHizKatsayisi * static_cast<float>(s[6]) / 200.f;
+  if (s[7] >= 1) d.maxSaglik += d.maxSaglik * static_cast<float>(s[7]) / 100.f;
+  hasar(s[9], d.pompaliHasarKatsayisi);
+  if (s[11] >= 1) d.kritikSansi += static_cast<float>(s[11]);
+}
 
 // One support item for a new player, laid ahead of the player.
 struct DestekLootu {

@@ -200,31 +200,13 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
     Konumla(karakterAvatarGO, ogreticiNoktasi);
     return;
   }
-  YetenekliDegerler d;
-  d.yurumeHizKatsayisi = k->yurumeHizKatsayisi;
-  d.maxSaglik = k->maxSaglik;
-  d.kritikSansi = k->kritikSansi;
-  d.yumruk = k->yumrukHasarKatsayisi;
-  d.balta = k->baltaHasarKatsayisi;
-  d.tabanca = k->tabancaHasarKatsayisi;
-  d.tufek = k->tufekHasarKatsayisi;
-  d.sniper = k->sniperHasarKatsayisi;
-  d.bomba = k->bombaHasarKatsayisi;
-  d.pompali = k->pompaliHasarKatsayisi;
-  GenelYetenekleriUygula(genYetSev, d);
-  k->yurumeHizKatsayisi = k->orijinalYurumeHizKatsayisi = d.yurumeHizKatsayisi;
-  if (d.maxSaglik != k->maxSaglik) {
-    k->maxSaglik = k->saglik = d.maxSaglik;
+  const float oncekiSaglik = k->maxSaglik;
+  GenelYetenekleriUygula(genYetSev, *k);
+  k->orijinalYurumeHizKatsayisi = k->yurumeHizKatsayisi;
+  if (k->maxSaglik != oncekiSaglik) {
+    k->saglik = k->maxSaglik;
     if (k->saglikBariSaglikMetin) k->saglikBariSaglikMetin->SetText(SaglikMetni(k->maxSaglik));
   }
-  k->kritikSansi = d.kritikSansi;
-  k->yumrukHasarKatsayisi = d.yumruk;
-  k->baltaHasarKatsayisi = d.balta;
-  k->tabancaHasarKatsayisi = d.tabanca;
-  k->tufekHasarKatsayisi = d.tufek;
-  k->sniperHasarKatsayisi = d.sniper;
-  k->bombaHasarKatsayisi = d.bomba;
-  k->pompaliHasarKatsayisi = d.pompali;
   for (const BaslangicLootu& l : plan.yetenekLootlari) k->lootAl(nullptr, l.miktar, true, l.isim);
 
   // 20. Support loot ahead of a new player: copies of their own, on the navigation mesh.
