@@ -14,6 +14,8 @@
 #include "platform/data/DataWarnings.h"
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 #include "platform/ui/Graphic.h"
@@ -120,6 +122,23 @@ TEST_F(SceneData, BuildsObjectsTemplatesFieldsAndReferences) {
   EXPECT_EQ(test::Recorder::Count("Menu.Awake"), 1);
   EXPECT_EQ(test::Recorder::Count("Other.Awake"), 1);
   EXPECT_EQ(test::Recorder::Count("Other.OnEnable"), 0);
+}
+
+TEST_F(SceneData, NamedMaterialsTakeTheirColours) {
+  std::string err;
+  ASSERT_TRUE(Load(R"({
+    "materials": { "Mavi": { "color": [0.1, 0.2, 0.9] }, "Yari": { "color": [1, 0, 0, 0.5] } },
+    "objects": [ { "name": "A", "components": [ { "type": "MeshRenderer", "fields": { "materials": ["Mavi"] } } ] } ]
+  })", &err)) << err;
+  auto& lib = scene().Service<plat::MaterialLibrary>();
+  EXPECT_EQ(lib.Get("Mavi")->color(), glm::vec4(0.1f, 0.2f, 0.9f, 1.f));
+  EXPECT_EQ(lib.Get("Yari")->color(), glm::vec4(1.f, 0.f, 0.f, 0.5f));
+  EXPECT_EQ(plat::Find("A")->GetComponent<plat::MeshRenderer>()->sharedMaterial(), lib.Get("Mavi"));
+  for (const char* bad : {R"({ "materials": [1] })", R"({ "materials": { "M": { "color": [1, 2] } } })",
+                          R"({ "materials": { "M": { "color": [1, "x", 0] } } })", R"({ "materials": { "M": 3 } })"}) {
+    EXPECT_FALSE(Load(bad, &err)) << bad;
+    EXPECT_NE(err.find("material"), std::string::npos) << err;
+  }
 }
 
 TEST_F(SceneData, BadDataIsAnErrorNotACrash) {

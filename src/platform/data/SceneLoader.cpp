@@ -1,5 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/DataWarnings.h"
 #include "platform/data/Registry.h"
+#include "platform/render/Material.h"
 #include "platform/ui/UIEvent.h"
 
 namespace plat {
@@ -504,7 +506,25 @@ bool LoadDoc(Loader& L, const json& doc, int depth) {
     L.Fail("includes nest too deep");
     return false;
   }
-  CheckKeys(L, doc, "the file", {"include", "templates", "objects"});
+  CheckKeys(L, doc, "the file", {"include", "materials", "templates", "objects"});
+  // Shared materials by name: {"Name": {"color": [r, g, b] or [r, g, b, a]}}.
+  if (auto m = doc.find("materials"); m != doc.end()) {
+    if (!m->is_object()) {
+      L.Fail("\"materials\" is not an object of names to {\"color\": [r, g, b, a]}");
+      return false;
+    }
+    for (auto& [isim, tanim] : m->items()) {
+      const auto renk = tanim.is_object() ? tanim.find("color") : tanim.end();
+      if (!tanim.is_object() || renk == tanim.end() || !renk->is_array() || renk->size() < 3 || renk->size() > 4 ||
+          !std::all_of(renk->begin(), renk->end(), [](const json& x) { return x.is_number(); })) {
+        L.Fail("material \"" + isim + "\" needs \"color\": three or four numbers");
+        return false;
+      }
+      glm::vec4 c{1.f};
+      for (std::size_t i = 0; i < renk->size(); ++i) c[static_cast<int>(i)] = (*renk)[i].get<float>();
+      L.scene.Service<MaterialLibrary>().Get(isim)->SetColor(c);
+    }
+  }
   if (auto inc = doc.find("include"); inc != doc.end() && inc->is_array()) {
     for (auto& f : *inc) {
       std::string path = f.get<std::string>();
