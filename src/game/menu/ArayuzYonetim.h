@@ -24,6 +24,7 @@
 namespace plat {
 class AudioSource;
 class ComponentRegistry;
+class ReportValue;
 class Object;
 class StoreReview;
 class Text;
@@ -159,6 +160,8 @@ class ArayuzYonetim : public plat::Component {
     float perde;
   };
   std::vector<CalinanSes> calinanSesler;
+  // Adds the shell's fields to the run report's "menu" section (ArayuzYonetimRapor.cpp).
+  void RaporaEkle(plat::ReportValue& menu) const;
 
   // ---- Web service (game/web/ArayuzYonetimWeb.cpp) ----
   // Each is a timed routine of this controller (StartRoutine), so it ends with the menu scene
