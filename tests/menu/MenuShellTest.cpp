@@ -101,6 +101,20 @@ const Arama kAramalar[] = {
     {"networkHatasiPencereGO", "NetworkHatasiMesaj1", "Canvas/networkHatasiPencereGO/networkHatasiPencereGOPanel/NetworkHatasiMesaj1", "Text"},
     {"networkHatasiPencereGO", "NetworkHatasiMesaj2", "Canvas/networkHatasiPencereGO/networkHatasiPencereGOPanel/NetworkHatasiMesaj2", "Text"},
     {"networkHatasiPencereGO", "NetworkHatasiButonText", "Canvas/networkHatasiPencereGO/networkHatasiPencereGOPanel/NetworkHatasiButon/NetworkHatasiButonText", "Text"},
+    // Names other windows look up from the canvas: the first match must be the intended one.
+    {"Canvas", "KitapMetin", "Canvas/marketArayuzGO/marketArayuzGOPanel/KitapSatinAlButon/KitapMetin", "Text"},
+    {"Canvas", "KalanKitapMetin", "Canvas/yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/KalanKitapMetin", "Text"},
+    {"Canvas", "CevirButonn", "Canvas/yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/CevirButonn", "Button"},
+    {"Canvas", "NormalSandikFiyat", "Canvas/marketArayuzGO/marketArayuzGOPanel/DukkanSandiklar/DukkanNormalSandik/NormalSandikFiyat", "Text"},
+    {"Canvas", "EnvanterCopKutusu", "Canvas/envanterPencere/envanterPencerePanel/EnvanterCopKutusu", "Button"},
+    {"Canvas", "EnvanterSandikButon", "Canvas/envanterPencere/envanterPencerePanel/EnvanterSandikButon", "Button"},
+    {"Canvas", "Toggle_Efektler", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/Toggle_Efektler", "Toggle"},
+    {"Canvas", "Icon_checkEng", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/BayraklarGrid/DilBayragiEng/Icon_checkEng", "Image"},
+    {"Canvas", "BayrakGorseli", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/AyarlarBayrakSecimButonu/BayrakGorseli", "Image"},
+    {"Canvas", "Sesler_Muzikler", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/Sesler_Muzikler", "Text"},
+    {"Canvas", "GorevlerBaslikMetin", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/GorevlerBaslikMetin", "Text"},
+    {"Canvas", "ItemYonca", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/CarkifelekDonenKisim/ItemYonca", ""},
+    {"Canvas", "KalanYoncaMetin", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/KalanYoncaMetin", "Text"},
 };
 
 class MenuSceneContractTest : public MenuShellTest, public ::testing::WithParamInterface<Arama> {};
@@ -120,6 +134,35 @@ TEST_P(MenuSceneContractTest, SearchFindsTheIntendedWidget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arayuz, MenuSceneContractTest, ::testing::ValuesIn(kAramalar));
+
+TEST_F(MenuShellTest, WindowsHoldTheirSlotsBoxesAndPrizes) {
+  ArayuzYonetim& menu = LoadMenu();
+  // Direct children of a holder whose names start with a prefix, numbered from 0 in order.
+  auto numarali = [&](const char* kap, const std::string& onek) {
+    plat::Object* k = Canvas(menu, kap);
+    if (!k) return -1;
+    int n = 0;
+    for (auto* o : k->children()) {
+      if (o->name().rfind(onek, 0) != 0) continue;
+      EXPECT_EQ(o->name(), onek + std::to_string(n)) << kap;
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(numarali("GiyilmisSlotlar", "GiyilmisSlot"), 6);
+  EXPECT_EQ(numarali("CantaSlotlari", "CantaSlot"), 20);
+  EXPECT_EQ(numarali("yetenekKutulariList", "YetenekKutusu"), 16);
+  EXPECT_EQ(numarali("ratePencereGOPanel", "RateYildiz"), 5);
+  EXPECT_EQ(numarali("bossPencereGOPanel", "BossKarti"), 4);
+  EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListTab"), 3);
+  EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListScroll"), 3);
+  EXPECT_EQ(numarali("yuklemeEkraniGO", "Isimlik"), 4);
+  int oduller = 0;
+  for (auto* o : Canvas(menu, "CarkifelekDonenKisim")->children()) oduller += o->name().rfind("Item", 0) == 0;
+  EXPECT_EQ(oduller, 8);
+  for (const char* sablon : {"SandikKarti", "bayrakKartiOrnek", "envanterItemOrnek", "topListElemaniOrnek"})
+    EXPECT_NE(scene().FindTemplate(sablon), nullptr) << sablon;
+}
 
 // Lists every object or component field of the controller that holds nothing, and every empty list.
 class BosAlanlar : public plat::NullFieldVisitor {

@@ -188,13 +188,6 @@ def ana_menu_sandik():
                   active=False, children=[label("Text_AnaMenuSandik", "", 26)])
 
 
-def envanter():
-    # The inventory window; its slots come with the inventory's code.
-    return window("EnvanterPencere", [
-        button("envanterGeriButonGO", (-520, 330), (110, 90), color=(0.6, 0.2, 0.2, 1)),
-    ])
-
-
 def avatar_penceresi():
     return window("KarakterAvatarSecimPenceresi", [
         button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "Text_AvatarTamam",
@@ -204,9 +197,287 @@ def avatar_penceresi():
 
 def sandik_karti():
     return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1))], [
-        ui("SandikKartiResim", [rt((0, 80), (260, 260)), image((1, 1, 1, 1), "sandik_0")]),
-        label("SandikKartiMetin", "", 30),
+        ui("Icon", [rt((0, 80), (260, 260)), image((1, 1, 1, 1), "sandik_0")]),
+        label("KartAciklamaMetin", "", 30),
     ])
+
+
+# ---------------------------------------------------------------------------------------------
+# The other windows: every name their code looks up stands, so their behaviour lands on widgets
+# that are already there. Objects a controller field points at are named after the field.
+
+
+def lbl(name, pos, size=(400, 60), t="", fs=30):
+    return ui(name, [rt(pos, size), text(t, fs)])
+
+
+def pic(name, pos, size=(80, 80), sprite=None, active=True, color=(1, 1, 1, 1)):
+    return ui(name, [rt(pos, size), image(color, sprite)], active=active)
+
+
+def toggle(name, pos):
+    return ui(name, [rt(pos, (120, 60)), image((0.3, 0.3, 0.35, 1)), {"type": "Toggle"}],
+              [ui(name + "Isaret", [stretch(), image((0.2, 0.8, 0.3, 1))])])
+
+
+def ayarlar():
+    return window("ayarlarPencereGO", [
+        lbl("AyarlarBaslikMetin", (0, 340), (600, 70), fs=44),
+        lbl("DilBaslikText", (-300, 230)),
+        box("BayraklarGrid", (-300, 150), (300, 100), (0, 0, 0, 0), [
+            button("DilBayragiTr", (-70, 0), (110, 80), color=(1, 1, 1, 1), children=[
+                pic("Icon_checkTr", (40, -30), (40, 40), active=False)]),
+            button("DilBayragiEng", (70, 0), (110, 80), color=(1, 1, 1, 1), children=[
+                pic("Icon_checkEng", (40, -30), (40, 40), active=False)]),
+        ]),
+        lbl("EfeklerMetin", (180, 230), (300, 60)), toggle("Toggle_Efektler", (420, 230)),
+        lbl("MuziklerMetin", (180, 140), (300, 60)), toggle("Toggle_Muzikler", (420, 140)),
+        lbl("AdaptifCamMetin", (180, 50), (300, 60)), toggle("Toggle_AdaptifCam", (420, 50)),
+        button("AyarlarBayrakSecimButonu", (-300, 20), (160, 110), children=[pic("BayrakGorseli", (0, 0), (120, 80))]),
+        button("AvatarDegistirButon", (-300, -120), (320, 90), children=[label("AvatarDegistirButonEtiket", "", 28)]),
+        button("SilmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), children=[label("SilmeButonuMetin", "", 28)]),
+        button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], blocks=True)
+
+
+def bayrak_secim():
+    return window("bayrakSecimPencere", [
+        ui("bayrakSecimiList", [rt((0, -40), (1100, 640))]),
+        button("BayrakSecimKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], blocks=True)
+
+
+def bayrak_karti():
+    return ui("bayrakKartiOrnek", [rt((0, 0), (160, 130)), image((0.2, 0.2, 0.25, 1)), {"type": "Button"}], [
+        pic("BayrakGorsel", (0, 15), (120, 80)), lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
+
+
+def secim_penceresi(name, metin, cerceve, n):
+    kids = [lbl(metin, (0, 300), (700, 70), fs=44)]
+    for i in range(n):
+        x = (i - (n - 1) / 2) * 220
+        kids.append(button("%sSecim%d" % (name, i), (x, 0), (200, 260), children=[
+            pic("%s%d" % (cerceve, i), (0, 0), (210, 270), color=(1, 0.85, 0.2, 1), active=False),
+            pic("%sResim%d" % (name, i), (0, 30), (140, 140)),
+            lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)]))
+    kids.append(button(name + "Kapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)))
+    return window(name + "Pencere", kids, blocks=True)
+
+
+def market():
+    return window("marketArayuzGO", [
+        lbl("dukkanArayuzBaslik", (0, 350), (600, 70), fs=44),
+        lbl("dukkanSandiklarBaslik", (-250, 260), (500, 60)),
+        box("DukkanSandiklar", (-250, 60), (640, 300), (0.12, 0.12, 0.18, 1), [
+            button("DukkanNormalSandik", (-210, 0), (190, 260), children=[
+                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), fs=26)]),
+            button("DukkanEpikSandik", (0, 0), (190, 260), children=[
+                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), fs=26)]),
+            button("DukkanTitanSandik", (210, 0), (190, 260), children=[
+                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), fs=26)]),
+        ]),
+        lbl("CesitliBaslik", (330, 260), (400, 60)),
+        button("KitapSatinAlButon", (330, 120), (300, 160), children=[
+            lbl("KitapMetin", (0, 40), (280, 50)), lbl("DukkanKitapFiyatMetin", (0, -40), (280, 50))]),
+        button("YoncaSatinAlButon", (330, -80), (300, 160), children=[
+            lbl("DukkanYoncaMetin", (0, 40), (280, 50)), lbl("DukkanYoncaFiyatMetin", (0, -40), (280, 50))]),
+        button("MarketGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def slot(name, pos, worn):
+    kids = [pic(name + "Ikon", (0, 0), (100, 100), active=False)]
+    if worn:
+        kids.append(pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti"))
+    return ui(name, [rt(pos, (120, 120)), image((0.2, 0.2, 0.28, 1))], kids)
+
+
+def envanter_tam():
+    worn = [slot("GiyilmisSlot%d" % i, (-470 + (i % 2) * 140, 220 - (i // 2) * 140), True) for i in range(6)]
+    bag = [slot("CantaSlot%d" % i, (-100 + (i % 5) * 140, 250 - (i // 5) * 140), False) for i in range(20)]
+    return window("envanterPencere", [
+        button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], worn),
+        ui("CantaSlotlari", [rt((0, 0), (1200, 800))], bag),
+        button("EnvanterCopKutusu", (-400, -320), (120, 120), color=(0.5, 0.5, 0.5, 1)),
+        button("EnvanterSandikButon", (-240, -320), (160, 120), color=(0.55, 0.35, 0.15, 1), children=[
+            lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)]),
+        box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
+            lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
+            button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
+        box("EnvanterSilKutusu", (0, 0), (700, 360), active=False, children=[
+            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
+            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
+            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")]),
+    ])
+
+
+def envanter_item():
+    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image()], [
+        lbl("ItemSeviyeMetin", (30, -35), (50, 30), fs=20)])
+
+
+def sandiklar():
+    kids = []
+    for i, ad in enumerate(["Normal", "Epik", "Titan"]):
+        kids.append(ui("%sSandik" % ad, [rt(((i - 1) * 400, 0), (360, 360))], [
+            ui("Animli", [stretch(), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i)]),
+            ui("KartTutucu", [rt((0, 120), (420, 560))]),
+        ], active=False))
+        kids.append(pic("%sSandikParlama" % ad, ((i - 1) * 400, 0), (480, 480), "parlama", active=False))
+    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
+             button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
+    return ui("SandikAcmaEkrani", [stretch(), image((0, 0, 0, 0.75))], kids, active=False)
+
+
+def gorev_kutusu(name):
+    return ui(name, [rt((0, 0), (1000, 140)), image((0.15, 0.15, 0.22, 1))], [
+        pic("GorevIkon", (-430, 0), (100, 100)),
+        lbl("GorevBaslik", (-120, 35), (500, 50)), lbl("GorevAciklama", (-120, -20), (500, 40), fs=24),
+        ui("GorevSlider", [rt((-120, -55), (500, 20)), image((0.1, 0.1, 0.1, 1))], [
+            ui("SliderFill", [stretch(), image((0.2, 0.8, 0.3, 1))]), lbl("SliderMetin", (0, 0), (200, 20), fs=18)]),
+        pic("OdulGorseli", (250, 0), (70, 70)), lbl("OdulMetni", (250, -45), (120, 30), fs=22),
+        pic("OdulKitapGorseli", (250, 0), (70, 70), active=False), lbl("OdulKitapMiktari", (250, -45), (120, 30), fs=22),
+        pic("OdulYoncaGorseli", (250, 0), (70, 70), active=False), lbl("OdulYoncaMiktari", (250, -45), (120, 30), fs=22),
+        button("Button_Claim_Green", (410, 0), (160, 80), color=(0.2, 0.7, 0.3, 1), children=[
+            label("OdulAlButonText", "", 24)], active=False),
+        button("Button_Claim_Yellow", (410, 0), (160, 80), color=(0.9, 0.75, 0.2, 1), children=[
+            label("OduluAlButonuMetni", "", 24)], active=False),
+        ui("OdulAlindiEtiket", [rt((410, 0), (160, 80)), image((0.3, 0.3, 0.3, 1))], [
+            label("OdulAlindiEtiketText", "", 24)], active=False),
+    ])
+
+
+def gorevler():
+    return window("gorevlerPencereGO", [
+        lbl("GorevlerBaslikMetin", (0, 350), (600, 70), fs=44),
+        button("GunlukTab", (-200, 270), (300, 80), children=[label("GunlukTabMetin", "", 28),
+                                                             pic("GunlukFocus", (0, -45), (300, 10))]),
+        button("HaftalikTab", (200, 270), (300, 80), children=[label("HaftalikTabMetin", "", 28),
+                                                              pic("HaftalikFocus", (0, -45), (300, 10), active=False)]),
+        lbl("KalanSureBaslik", (-300, 200), (300, 40), fs=24), lbl("KalanZamanMetin", (0, 200), (300, 40), fs=24),
+        ui("GorevListesi", [rt((0, -120), (1100, 600))]),
+        lbl("Sesler_Muzikler", (400, 200), (300, 40), fs=22),
+        button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def carkifelek():
+    items = ["ItemBSandik", "ItemBuyukPara", "ItemCiftKitap", "ItemKSandik", "ItemKucukPara", "ItemOSandik",
+             "ItemTekKitap", "ItemYonca"]
+    import math
+    kids = []
+    for i, n in enumerate(items):
+        a = math.radians(90 - 45 * i)
+        k = [pic(n + "Resim", (0, 0), (90, 90))]
+        if n == "ItemBuyukPara":
+            k.append(lbl("CarkiFelekBuyukParaText", (0, -50), (120, 36), fs=22))
+        if n == "ItemKucukPara":
+            k.append(lbl("CarkiFelekKucukParaText", (0, -50), (120, 36), fs=22))
+        kids.append(ui(n, [rt((round(230 * math.cos(a)), round(230 * math.sin(a))), (120, 120))], k))
+    return window("carkifelekPencereGO", [
+        lbl("CarkiFelekBaslikMetin", (0, 350), (600, 70), fs=44),
+        ui("CarkifelekDonenKisim", [rt((0, 0), (600, 600)), image((0.3, 0.2, 0.45, 1), "cark")], kids),
+        ui("carkifelekEfekt1Go", [rt((0, 0), (640, 640))], active=False),
+        button("carkifelekCevirButonu", (0, -350), (300, 90), children=[label("CarkifelekCevirMetin", "", 30)]),
+        pic("KalanYoncaIkon", (420, -340), (70, 70), "yonca", color=(0.3, 0.8, 0.3, 1)),
+        lbl("KalanYoncaMetin", (500, -340), (120, 60)),
+        box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
+            lbl("YoncaYokMetin", (0, 40), (600, 140)),
+            button("YoncaUyariKapat", (0, -100), (220, 80), "OK", "YoncaUyariKapatMetin")]),
+        button("CarkifelekKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def yetenekler():
+    boxes = []
+    for i in range(16):
+        boxes.append(ui("YetenekKutusu%d" % i, [rt((-420 + (i % 4) * 280, 200 - (i // 4) * 150), (260, 130))], [
+            pic("ArkaPlan", (0, 0), (260, 130), color=(0.2, 0.2, 0.3, 1)),
+            pic("ArkaKilitliPlan", (0, 0), (260, 130), color=(0.1, 0.1, 0.1, 1), active=False),
+            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 1), active=False),
+            pic("Icon", (-80, 0), (80, 80), "yetenek_%d" % i),
+            pic("SoruIsareti", (-80, 0), (80, 80), "soru", active=False),
+            lbl("YetenekMetin", (40, 20), (170, 40), fs=22), lbl("BonusMetin", (40, -25), (170, 40), fs=22),
+            ui("YetenekEfekti", [stretch()], active=False)]))
+    return window("yeteneklerPenceresiGO", [
+        lbl("GenelYeteneklerBaslikMetin", (0, 350), (600, 70), fs=44),
+        lbl("KalanKitapMetin", (450, 350), (200, 60)),
+        ui("yetenekKutulariList", [rt((0, 0), (1200, 800))], boxes),
+        ui("SecilenYetenekKutusu", [rt((0, 0), (270, 140)), image((1, 1, 1, 0.3))], active=False),
+        button("CevirButonn", (0, -340), (300, 90), children=[label("genelYetenekCevirButonMetin", "", 30)]),
+        button("genelYetenekKapatButon", (0, -340), (300, 90), active=False, children=[
+            label("genelYetenekKapatButonMetin", "", 30)]),
+        button("GeriButonn", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def toplist():
+    tabs, lists = [], []
+    for i in range(3):
+        tabs.append(button("TopListTab%d" % i, ((i - 1) * 320, 290), (300, 80), children=[
+            label("TopListTabMetin%d" % i, "", 28), pic("TopListTabFokus%d" % i, (0, -45), (300, 10), active=(i == 0))]))
+        lists.append(ui("TopListScroll%d" % i, [rt((0, -60), (1100, 560))], [
+            ui("TopListListeKapsayici%d" % i, [stretch()]),
+            lbl("TopListYukleniyor%d" % i, (0, 0), (400, 60)),
+            ui("TopListOyuncuListeElemani%d" % i, [rt((0, -300), (1100, 90)), image((0.2, 0.3, 0.5, 1))], [
+                lbl("OyuncuSira", (-480, 0), (100, 60)), pic("AltinMadalya", (-480, 0), (60, 60), active=False),
+                pic("GumusMadalya", (-480, 0), (60, 60), active=False),
+                pic("BronzMadalya", (-480, 0), (60, 60), active=False),
+                pic("OyuncuBayrak", (-380, 0), (80, 54)), lbl("OyuncuNick", (-100, 0), (400, 60)),
+                lbl("OyuncuKupaSayisi", (400, 0), (200, 60))]),
+            ui("TopListKalanSureMetinGO%d" % i, [rt((350, 340), (380, 50))], [label("TopListKalanSureMetin%d" % i, "", 24)]),
+        ], active=(i == 0)))
+    return window("toplistPencereGo", [lbl("ToplistBaslikMetin", (0, 360), (600, 60), fs=40)] + tabs + lists + [
+        button("ToplistKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))])
+
+
+def toplist_satiri():
+    return ui("topListElemaniOrnek", [rt((0, 0), (1080, 80)), image((0.15, 0.15, 0.22, 1))], [
+        pic("AltinMadalya", (-480, 0), (60, 60), active=False), pic("GumusMadalya", (-480, 0), (60, 60), active=False),
+        pic("BronzMadalya", (-480, 0), (60, 60), active=False), lbl("SiralamaMetin", (-480, 0), (100, 60)),
+        pic("Bayrak", (-380, 0), (80, 54)), lbl("SatirNick", (-100, 0), (400, 60)), lbl("SatirKupa", (400, 0), (200, 60))])
+
+
+def rate():
+    stars = [button("RateYildiz%d" % i, ((i - 2) * 130, 40), (110, 110), color=(1, 1, 1, 1)) for i in range(5)]
+    return window("ratePencereGO", [lbl("RateBaslikMetin", (0, 220), (700, 70), fs=40)] + stars + [
+        ui("rateButton", [rt((0, -160), (320, 100))], [
+            button("rewiewEvetButonu", (0, 0), (320, 100), children=[label("RateGonderMetin", "", 30)])], active=False),
+        button("RateKapat", (440, 240), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], size=(1000, 620), blocks=True)
+
+
+def boss():
+    kids = [lbl("BossBaslikMetin", (0, 340), (600, 70), fs=44)]
+    for i in range(4):
+        kids.append(button("BossKarti%d" % i, ((i - 1.5) * 270, 40), (250, 420), children=[
+            pic("BossResim%d" % i, (0, 60), (200, 200)), lbl("BossIsim%d" % i, (0, -100), (230, 50), fs=26),
+            pic("BossKilit%d" % i, (0, 60), (100, 100), "kilit", active=False)]))
+    kids += [button("BossSaldirButonu", (0, -330), (320, 100), children=[label("BossSaldirMetin", "", 30)]),
+             button("BossKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))]
+    return window("bossPencereGO", kids)
+
+
+def yukleme():
+    kids = [lbl("YuklemeMetin", (0, -420), (800, 60))]
+    for i in range(4):
+        kids.append(ui("Isimlik%d" % i, [rt(((i - 1.5) * 420, 60), (380, 300)), image((0.15, 0.15, 0.22, 0.9))], [
+            pic("OyuncuFoto", (0, 50), (180, 180)), pic("IsimlikBayrak", (-130, -100), (80, 54)),
+            lbl("IsimlikMetin", (40, -100), (260, 50), fs=26)]))
+    return ui("yuklemeEkraniGO", [stretch(), image((0.05, 0.05, 0.08, 1))], kids, active=False)
+
+
+def pozisyonlar():
+    return window("baslangicPozisyonlariPencere", [
+        lbl("baslangicPozisyonlariMetin", (0, 300), (800, 70), fs=40),
+        pic("PozisyonHarita", (0, -20), (560, 560), "harita"),
+    ], blocks=True)
+
+
+def tutorial_yukleme():
+    return ui("tutorialYuklemeEkrani", [stretch(), image((0.05, 0.05, 0.08, 1))], [
+        lbl("TutorialYuklemeMetin", (0, -420), (800, 60))], active=False)
 
 
 WINDOW_FILES = [
@@ -215,10 +486,26 @@ WINDOW_FILES = [
     ("StatsGold", [stats_gold()], True),
     ("KaraTahta", [kara_tahta()], True),
     ("ModArayuz", [mod_arayuz()], True),
-    ("Envanter", [envanter()], True),
+    ("Envanter", [envanter_tam(), envanter_item()], True),
     ("AvatarPenceresi", [avatar_penceresi()], True),
     ("AnaMenuSandik", [ana_menu_sandik()], True),
     ("SandikKarti", [sandik_karti()], False),
+    ("Sandiklar", [sandiklar()], True),
+    # The shop comes before the skills window: its "KitapMetin" is the first of that name.
+    ("Market", [market()], True),
+    ("Gorevler", [gorevler()], True),
+    ("Carkifelek", [carkifelek()], True),
+    ("Yetenekler", [yetenekler()], True),
+    ("Toplist", [toplist(), toplist_satiri()], True),
+    ("Rate", [rate()], True),
+    ("Ayarlar", [ayarlar(), bayrak_karti()], True),
+    ("BayrakSecim", [bayrak_secim()], True),
+    ("OyunModu", [secim_penceresi("OyunModu", "modArayuzMetin", "ModCerceve", 3)], True),
+    ("Zorluk", [secim_penceresi("Zorluk", "zorlukArayuzMetin", "ZorlukCerceve", 5)], True),
+    ("Boss", [boss()], True),
+    ("Yukleme", [yukleme()], True),
+    ("Pozisyonlar", [pozisyonlar()], True),
+    ("TutorialYukleme", [tutorial_yukleme()], True),
     ("LevelUp", [level_up()], True),
     ("MesajKutusu", [mesaj_kutusu()], True),
     ("NetworkHatasi", [network_hatasi()], True),
@@ -270,7 +557,7 @@ def sounds():
             {"type": "AudioSource", "fields": {"clip": "menu_seviye_muzik", "playOnAwake": False, "loop": False}}]},
         {"name": "YuklemeMuzik", "components": [
             {"type": "AudioSource", "fields": {"clip": "menu_yukleme_muzik", "playOnAwake": False, "loop": True}}]},
-        {"name": "Sesler", "children": kids},
+        {"name": "MenuSesleri", "children": kids},
     ]
 
 
@@ -310,7 +597,7 @@ def controller_fields(flags):
         "mod2SecmeButon": ref(c + "ModArayuz/Mod2SecmeButon"),
         "mod2TamamlandiMetinGO": ref(c + "ModArayuz/Mod2SecmeButon/mod2TamamlandiMetinGO"),
         "karaTahtaMetin": ref(c + "KaraTahta/KaraTahtaMetin"),
-        "sesKaynaklari": [ref("Sesler/Ses_%d" % i) for i in range(SES_SAYISI)],
+        "sesKaynaklari": [ref("MenuSesleri/Ses_%d" % i) for i in range(SES_SAYISI)],
         "kameraGO": ref("kameraGO"),
         "kameraIlkPozisyon": [0, 1.6, -6],
         "karakterAvatarGO": ref("karakterAvatarGO"),
@@ -325,7 +612,7 @@ def controller_fields(flags):
         "sagMenuGO": ref(c + "Lobby/sagMenuGO"),
         "agacGO": ref("agacGO"),
         "karakterButonuOk": ref(c + "Lobby/karakterButonuOk"),
-        "envanterGeriButonGO": ref(c + "EnvanterPencere/EnvanterPencerePanel/envanterGeriButonGO"),
+        "envanterGeriButonGO": ref(c + "envanterPencere/envanterPencerePanel/envanterGeriButonGO"),
         "arayuzZorlukResim": ref(c + "Lobby/Button_Zorluk/arayuzZorlukResim"),
         "arayuzZorlukResim2": ref(c + "Lobby/arayuzZorlukResim2"),
         "arayuzModResim": ref(c + "Lobby/Button_OyunModu/arayuzModResim"),
@@ -374,7 +661,7 @@ def main():
         dump(os.path.join(WINDOWS, fname + ".json"), {"templates": templates}, "Menu window " + fname + ".")
         includes.append("scenes/arayuz/" + fname + ".json")
         if on_canvas:
-            for t in templates:
+            for t in templates[:1]:
                 inst = {"instance": t["name"]}
                 b = BINDINGS.get(t["name"])
                 if b:
