@@ -130,7 +130,9 @@ TEST_P(MenuSceneContractTest, SearchFindsTheIntendedWidget) {
   plat::Object* o = ArayuzYonetim::BaskasindaBulIceren(kok, a.isim);
   ASSERT_NE(o, nullptr) << a.isim;
   EXPECT_EQ(Yol(o), a.yol);
-  if (*a.widget) EXPECT_NE(o->FindComponentByType(a.widget), nullptr) << a.widget;
+  if (*a.widget) {
+    EXPECT_NE(o->FindComponentByType(a.widget), nullptr) << a.widget;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arayuz, MenuSceneContractTest, ::testing::ValuesIn(kAramalar));

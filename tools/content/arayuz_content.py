@@ -106,9 +106,9 @@ def lobby():
         button("Button_Envanter", (420, 200), (240, 120), "Inventory", "Text_Envanter", anchor=(0, 0)),
         button("Button_Avatar", (160, 70), (240, 120), "Avatar", "Text_Avatar", anchor=(0, 0)),
         button("Button_OyunModu", (-420, 90), (260, 130), "Mode", "Text_Mod", anchor=(1, 0), children=[
-            ui("arayuzModResim", [rt((0, 20), (80, 80)), image()])]),
+            ui("arayuzModResim", [rt((-95, 0), (60, 60)), image()])]),
         button("Button_Zorluk", (-150, 90), (260, 130), "Difficulty", "Text_Zorluk", anchor=(1, 0), children=[
-            ui("arayuzZorlukResim", [rt((0, 20), (80, 80)), image()])]),
+            ui("arayuzZorlukResim", [rt((-95, 0), (60, 60)), image()])]),
         ui("arayuzModResim2", [rt((-420, 260), (90, 90), (1, 0)), image()]),
         ui("arayuzZorlukResim2", [rt((-150, 260), (90, 90), (1, 0)), image()]),
         button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
@@ -305,10 +305,11 @@ def envanter_tam():
         box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
             lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
             button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
-        box("EnvanterSilKutusu", (0, 0), (700, 360), active=False, children=[
+        # The delete box takes the whole screen's pointer while it asks.
+        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
             lbl("EnvanterSilMetin", (0, 60), (640, 160)),
             button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
-            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")]),
+            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False),
     ])
 
 
@@ -380,7 +381,10 @@ def carkifelek():
         ui("CarkifelekDonenKisim", [rt((0, 0), (600, 600)), image((0.3, 0.2, 0.45, 1), "cark")], kids),
         ui("carkifelekEfekt1Go", [rt((0, 0), (640, 640))], active=False),
         button("carkifelekCevirButonu", (0, -350), (300, 90), children=[label("CarkifelekCevirMetin", "", 30)]),
-        pic("KalanYoncaIkon", (420, -340), (70, 70), "yonca", color=(0.3, 0.8, 0.3, 1)),
+        ui("kalanYoncaAnim", [rt((420, -340), (70, 70)), image((0.3, 0.8, 0.3, 1), "yonca"),
+                              {"type": "Animation", "fields": {"clips": ["YoncaHarca"], "clipLengths": [0.4],
+                                                               "clipTracks": ["scale 1.4 > 1"],
+                                                               "playAutomatically": False}}]),
         lbl("KalanYoncaMetin", (500, -340), (120, 60)),
         box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
             lbl("YoncaYokMetin", (0, 40), (600, 140)),
@@ -578,6 +582,11 @@ def clip_entries():
 
 
 CALL = "ArayuzYonetim."
+SANDIKLAR = ["Normal", "Epik", "Titan"]
+ENV = "envanterPencere/envanterPencerePanel/"
+CARK = "carkifelekPencereGO/carkifelekPencereGOPanel/"
+YET = "yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/"
+TOP = "toplistPencereGo/toplistPencereGoPanel/"
 
 
 def ref(path, comp=None):
@@ -623,6 +632,50 @@ def controller_fields(flags):
             c + "KarakterAvatarSecimPenceresi/KarakterAvatarSecimPenceresiPanel/karakterAvatarSecimPenceresiTamamButon"),
         "networkHatasiPencereGO": ref(c + "networkHatasiPencereGO"),
         "sandikFiyatlari": [750],
+        "lobiArayuzGO": ref(c + "Lobby"),
+        "lobiKapsayici": ref(c + "Lobby"),
+        "marketArayuzGO": ref(c + "marketArayuzGO"),
+        "gorevlerPencereGO": ref(c + "gorevlerPencereGO"),
+        "envanterPencere": ref(c + "envanterPencere"),
+        "ayarlarPencereGO": ref(c + "ayarlarPencereGO"),
+        "bayrakSecimPencere": ref(c + "bayrakSecimPencere"),
+        "bayrakSecimiList": ref(c + "bayrakSecimPencere/bayrakSecimPencerePanel/bayrakSecimiList"),
+        "bayrakKartiOrnek": {"template": "bayrakKartiOrnek"},
+        "sandiklarGOList": [ref(c + "SandikAcmaEkrani/%sSandik" % k) for k in SANDIKLAR],
+        "sandikParlamalarGOList": [ref(c + "SandikAcmaEkrani/%sSandikParlama" % k) for k in SANDIKLAR],
+        "SandikAcButon": ref(c + "SandikAcmaEkrani/SandikAcButon"),
+        "SandikAlButon": ref(c + "SandikAcmaEkrani/SandikAlButon"),
+        "envanterSandikFiyatMetin": ref(c + ENV + "EnvanterSandikButon/envanterSandikFiyatMetin"),
+        "copKutusu": "cop_kutusu",
+        "carkifelekPencereGO": ref(c + "carkifelekPencereGO"),
+        "CarkifelekDonenKisim": ref(c + CARK + "CarkifelekDonenKisim"),
+        "carkifelekEfekt1Go": ref(c + CARK + "carkifelekEfekt1Go"),
+        "carkifelekCevirButonu": ref(c + CARK + "carkifelekCevirButonu"),
+        "kalanYoncaAnim": ref(c + CARK + "kalanYoncaAnim"),
+        "yoncaYokMesajKutusu": ref(c + CARK + "yoncaYokMesajKutusu"),
+        "yeteneklerPenceresiGO": ref(c + "yeteneklerPenceresiGO"),
+        "yetenekKutulariList": [ref(c + YET + "yetenekKutulariList/YetenekKutusu%d" % i) for i in range(16)],
+        "genelYetenekCevirButon": ref(c + YET + "CevirButonn"),
+        "genelYetenekKapatButon": ref(c + YET + "genelYetenekKapatButon"),
+        "toplistPencereGo": ref(c + "toplistPencereGo"),
+        "topListScroll": [ref(c + TOP + "TopListScroll%d" % i) for i in range(3)],
+        "topListListeKapsayici": [ref(c + TOP + "TopListScroll%d/TopListListeKapsayici%d" % (i, i)) for i in range(3)],
+        "topListYukleniyorGO": [ref(c + TOP + "TopListScroll%d/TopListYukleniyor%d" % (i, i)) for i in range(3)],
+        "topListOyuncuListeElemani": [ref(c + TOP + "TopListScroll%d/TopListOyuncuListeElemani%d" % (i, i))
+                                      for i in range(3)],
+        "topListTabMetinler": [ref(c + TOP + "TopListTab%d/TopListTabMetin%d" % (i, i)) for i in range(3)],
+        "topListTabFokuslar": [ref(c + TOP + "TopListTab%d/TopListTabFokus%d" % (i, i)) for i in range(3)],
+        "topListKalanSureMetinler": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d/TopListKalanSureMetin%d"
+                                         % (i, i, i)) for i in range(3)],
+        "topListKalanSureMetinGOlar": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d" % (i, i))
+                                       for i in range(3)],
+        "topListElemaniOrnek": {"template": "topListElemaniOrnek"},
+        "ratePencereGO": ref(c + "ratePencereGO"),
+        "rateYildizImageleri": [ref(c + "ratePencereGO/ratePencereGOPanel/RateYildiz%d" % i) for i in range(5)],
+        "rateDoluYildiz": "yildiz_dolu",
+        "rateBosYildiz": "yildiz_bos",
+        "rateButton": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton"),
+        "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
         "ulkeBayraklari": flags,
     }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Application.h"
@@ -90,6 +91,47 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("karakterAvatarSecimPenceresiTamamButon", karakterAvatarSecimPenceresiTamamButon);
   f("networkHatasiPencereGO", networkHatasiPencereGO);
   f("sandikFiyatlari", sandikFiyatlari);
+  f("lobiArayuzGO", lobiArayuzGO);
+  f("lobiKapsayici", lobiKapsayici);
+  f("marketArayuzGO", marketArayuzGO);
+  f("gorevlerPencereGO", gorevlerPencereGO);
+  f("envanterPencere", envanterPencere);
+  f("ayarlarPencereGO", ayarlarPencereGO);
+  f("bayrakSecimPencere", bayrakSecimPencere);
+  f("bayrakSecimiList", bayrakSecimiList);
+  f("bayrakKartiOrnek", bayrakKartiOrnek);
+  f("sandiklarGOList", sandiklarGOList);
+  f("sandikParlamalarGOList", sandikParlamalarGOList);
+  f("SandikAcButon", SandikAcButon);
+  f("SandikAlButon", SandikAlButon);
+  f("envanterSandikFiyatMetin", envanterSandikFiyatMetin);
+  f("copKutusu", copKutusu);
+  f("carkifelekPencereGO", carkifelekPencereGO);
+  f("CarkifelekDonenKisim", CarkifelekDonenKisim);
+  f("carkifelekEfekt1Go", carkifelekEfekt1Go);
+  f("carkifelekCevirButonu", carkifelekCevirButonu);
+  f("kalanYoncaAnim", kalanYoncaAnim);
+  f("yoncaYokMesajKutusu", yoncaYokMesajKutusu);
+  f("yeteneklerPenceresiGO", yeteneklerPenceresiGO);
+  f("yetenekKutulariList", yetenekKutulariList);
+  f("genelYetenekCevirButon", genelYetenekCevirButon);
+  f("genelYetenekKapatButon", genelYetenekKapatButon);
+  f("toplistPencereGo", toplistPencereGo);
+  f("topListScroll", topListScroll);
+  f("topListListeKapsayici", topListListeKapsayici);
+  f("topListYukleniyorGO", topListYukleniyorGO);
+  f("topListOyuncuListeElemani", topListOyuncuListeElemani);
+  f("topListTabMetinler", topListTabMetinler);
+  f("topListTabFokuslar", topListTabFokuslar);
+  f("topListKalanSureMetinler", topListKalanSureMetinler);
+  f("topListKalanSureMetinGOlar", topListKalanSureMetinGOlar);
+  f("topListElemaniOrnek", topListElemaniOrnek);
+  f("ratePencereGO", ratePencereGO);
+  f("rateYildizImageleri", rateYildizImageleri);
+  f("rateDoluYildiz", rateDoluYildiz);
+  f("rateBosYildiz", rateBosYildiz);
+  f("rateButton", rateButton);
+  f("rewiewEvetButonu", rewiewEvetButonu);
 }
 
 void ArayuzYonetim::Awake() {

@@ -22,6 +22,7 @@
 #include "platform/core/Ref.h"
 
 namespace plat {
+class Animation;
 class AudioSource;
 class ComponentRegistry;
 class ReportValue;
@@ -315,6 +316,55 @@ class ArayuzYonetim : public plat::Component {
   plat::Object* karakterAvatarSecimPenceresiTamamButon = nullptr;
   plat::Object* networkHatasiPencereGO = nullptr;
   std::vector<int> sandikFiyatlari;  // entry 0 the normal chest
+
+  // Scene data of the windows, bound here so their code lands on widgets that already stand.
+  // "Lobby" is both lobiArayuzGO and lobiKapsayici.
+  plat::Object* lobiArayuzGO = nullptr;
+  plat::Object* lobiKapsayici = nullptr;
+  plat::Object* marketArayuzGO = nullptr;
+  plat::Object* gorevlerPencereGO = nullptr;
+  plat::Object* envanterPencere = nullptr;
+  plat::Object* ayarlarPencereGO = nullptr;
+  plat::Object* bayrakSecimPencere = nullptr;
+  plat::Object* bayrakSecimiList = nullptr;
+  plat::Object* bayrakKartiOrnek = nullptr;  // a template
+  // Chests.
+  std::vector<plat::Object*> sandiklarGOList;
+  std::vector<plat::Object*> sandikParlamalarGOList;
+  plat::Object* SandikAcButon = nullptr;
+  plat::Object* SandikAlButon = nullptr;
+  plat::Text* envanterSandikFiyatMetin = nullptr;
+  std::string copKutusu;  // sprite name
+  // Wheel.
+  plat::Object* carkifelekPencereGO = nullptr;
+  plat::Object* CarkifelekDonenKisim = nullptr;
+  plat::Object* carkifelekEfekt1Go = nullptr;
+  plat::Object* carkifelekCevirButonu = nullptr;
+  plat::Animation* kalanYoncaAnim = nullptr;
+  plat::Object* yoncaYokMesajKutusu = nullptr;
+  // General skills.
+  plat::Object* yeteneklerPenceresiGO = nullptr;
+  std::vector<plat::Object*> yetenekKutulariList;
+  plat::Object* genelYetenekCevirButon = nullptr;
+  plat::Object* genelYetenekKapatButon = nullptr;
+  // Rankings, per tab.
+  plat::Object* toplistPencereGo = nullptr;
+  std::vector<plat::Object*> topListScroll;
+  std::vector<plat::Object*> topListListeKapsayici;
+  std::vector<plat::Object*> topListYukleniyorGO;
+  std::vector<plat::Object*> topListOyuncuListeElemani;
+  std::vector<plat::Text*> topListTabMetinler;
+  std::vector<plat::Object*> topListTabFokuslar;
+  std::vector<plat::Text*> topListKalanSureMetinler;
+  std::vector<plat::Object*> topListKalanSureMetinGOlar;
+  plat::Object* topListElemaniOrnek = nullptr;  // a template
+  // Rating.
+  plat::Object* ratePencereGO = nullptr;
+  std::vector<plat::Image*> rateYildizImageleri;
+  std::string rateDoluYildiz;  // sprite names
+  std::string rateBosYildiz;
+  plat::Object* rateButton = nullptr;
+  plat::Object* rewiewEvetButonu = nullptr;
 
   // Scene data.
   // Flag pictures, each named by a lower-case two-letter country code; entry kYedekBayrakNo is
