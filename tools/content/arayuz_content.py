@@ -569,11 +569,59 @@ def ses_klibi(i):
     return "menu_merge_%d" % i if 47 <= i <= 73 else "menu_efekt_%d" % i
 
 
+# Sounds are synthesised here: short tones for the effects, rising chirps for the merges, an
+# arpeggio for the level-up and two short loops for the menu and the loading screen. 8-bit mono
+# at 16 kHz keeps them small.
+RATE = 16000
+AUDIO = os.path.join(ROOT, "assets", "audio", "menu")
+
+
+def nota(f, sure, ses=0.5, sonum=6.0):
+    import math
+    n = int(RATE * sure)
+    return [ses * math.exp(-sonum * i / RATE) * math.sin(2 * math.pi * f * i / RATE) for i in range(n)]
+
+
+def kaydir(f0, f1, sure, ses=0.5):
+    import math
+    n, faz, out = int(RATE * sure), 0.0, []
+    for i in range(n):
+        f = f0 + (f1 - f0) * i / n
+        faz += 2 * math.pi * f / RATE
+        out.append(ses * (1 - i / n) * math.sin(faz))
+    return out
+
+
+def melodi(notalar, adim, ses=0.35):
+    out = []
+    for f in notalar:
+        out += nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+    return out
+
+
+def wav_yaz(isim, ornekler):
+    import struct
+    import wave
+    os.makedirs(AUDIO, exist_ok=True)
+    with wave.open(os.path.join(AUDIO, isim + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(RATE)
+        w.writeframes(bytes(max(0, min(255, int(128 + 127 * x))) for x in ornekler))
+    return {"name": isim, "length": round(len(ornekler) / RATE, 3), "file": "audio/menu/" + isim + ".wav"}
+
+
 def clip_entries():
-    out = [{"name": "menu_muzik", "length": 140.0}, {"name": "menu_seviye_muzik", "length": 3.0},
-           {"name": "menu_yukleme_muzik", "length": 60.0}]
+    C, E, G, A, C2 = 262, 330, 392, 440, 523
+    out = [wav_yaz("menu_muzik", melodi([C, E, G, E, A, G, E, 0, C, E, G, C2, G, E, C, 0], 0.5)),
+           wav_yaz("menu_seviye_muzik", melodi([C, E, G, C2, 0, C2, G, C2], 0.375, 0.5)),
+           wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
     for i in range(SES_SAYISI):
-        out.append({"name": ses_klibi(i), "length": 0.9 if 47 <= i <= 73 else 0.4})
+        if 47 <= i <= 73:
+            k = i - 47
+            out.append(wav_yaz(ses_klibi(i), kaydir(300 + 25 * k, 700 + 40 * k, 0.5)))
+        else:
+            out.append(wav_yaz(ses_klibi(i), nota(320 + (i * 53) % 880, 0.25)))
     return out
 
 
