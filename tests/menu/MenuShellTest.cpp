@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
 namespace {
@@ -224,6 +225,35 @@ TEST_F(MenuShellTest, EveryFieldIsBoundAndTheSoundsAreNumbered) {
     EXPECT_FALSE(o->activeSelf()) << o->name();
   EXPECT_TRUE(Canvas(menu, "Lobby")->activeSelf());
   EXPECT_TRUE(menu.ustParaKutusuGO->activeSelf());
+}
+
+// Windows that ask for an answer take the whole screen's pointer: nothing of the lobby under them
+// can be pressed (no second start, no settings under the level-up window).
+TEST_F(MenuShellTest, AskingWindowsTakeThePointerOverTheLobby) {
+  ArayuzYonetim& menu = LoadMenu();
+  Frames(1);
+  auto* es = plat::EventSystem::Current();
+  ASSERT_NE(es, nullptr);
+  for (const char* pencere : {"yeniSeviyePencere", "mesajKutusuPurpleGO", "networkHatasiPencereGO", "EnvanterSilKutusu",
+                              "yuklemeEkraniGO"}) {
+    plat::Object* w = Canvas(menu, pencere);
+    ASSERT_NE(w, nullptr) << pencere;
+    std::vector<plat::Object*> acilan;
+    for (plat::Object* o = w; o && o != menu.canvasGO; o = o->parent())
+      if (!o->activeSelf()) {
+        o->SetActive(true);
+        acilan.push_back(o);
+      }
+    Frames(1);
+    for (const char* dugme : {"AyarlarButon", "Button_Tutorial", "Button_Shop", "OyundanCikButon"}) {
+      auto merkez = es->ScreenCenterOf(Canvas(menu, dugme));
+      ASSERT_TRUE(merkez) << dugme;
+      plat::Object* isabet = es->Raycast(*merkez);
+      EXPECT_TRUE(isabet && (isabet == w || isabet->IsChildOf(w))) << pencere << " over " << dugme;
+    }
+    for (plat::Object* o : acilan) o->SetActive(false);
+    Frames(1);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

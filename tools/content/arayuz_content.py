@@ -293,6 +293,17 @@ def slot(name, pos, worn):
 
 
 def envanter_tam():
+    w = envanter_pencere()
+    # The delete box takes the whole screen's pointer while it asks: it lies over the window.
+    w["children"].append(
+        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
+            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
+            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
+            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False))
+    return w
+
+
+def envanter_pencere():
     worn = [slot("GiyilmisSlot%d" % i, (-470 + (i % 2) * 140, 220 - (i // 2) * 140), True) for i in range(6)]
     bag = [slot("CantaSlot%d" % i, (-100 + (i % 5) * 140, 250 - (i // 5) * 140), False) for i in range(20)]
     return window("envanterPencere", [
@@ -305,11 +316,6 @@ def envanter_tam():
         box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
             lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
             button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
-        # The delete box takes the whole screen's pointer while it asks.
-        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
-            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
-            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
-            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False),
     ])
 
 
