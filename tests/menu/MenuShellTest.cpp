@@ -156,7 +156,7 @@ TEST_F(MenuShellTest, WindowsHoldTheirSlotsBoxesAndPrizes) {
   EXPECT_EQ(numarali("CantaSlotlari", "CantaSlot"), 20);
   EXPECT_EQ(numarali("yetenekKutulariList", "YetenekKutusu"), 16);
   EXPECT_EQ(numarali("ratePencereGOPanel", "RateYildiz"), 5);
-  EXPECT_EQ(numarali("bossPencereGOPanel", "BossKarti"), 4);
+  EXPECT_EQ(numarali("bossPenceresiPanel", "BossKarti"), 4);
   EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListTab"), 3);
   EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListScroll"), 3);
   EXPECT_EQ(numarali("yuklemeEkraniGO", "Isimlik"), 4);

@@ -137,13 +137,6 @@ def kara_tahta():
     ], active=False)
 
 
-def mod_arayuz():
-    return ui("ModArayuz", [stretch()], [
-        ui("Mod2SecmeButon", [rt((0, 0), (300, 90)), image(), {"type": "Button"}], [
-            ui("mod2TamamlandiMetinGO", [stretch()], active=False)]),
-    ], active=False)
-
-
 def mesaj_kutusu():
     return window("mesajKutusuPurpleGO", [
         ui("Text_Title", [rt((0, 140), (760, 80)), text("", 44)]),
@@ -235,7 +228,9 @@ def ayarlar():
         lbl("AdaptifCamMetin", (180, 50), (300, 60)), toggle("Toggle_AdaptifCam", (420, 50)),
         button("AyarlarBayrakSecimButonu", (-300, 20), (160, 110), children=[pic("BayrakGorseli", (0, 0), (120, 80))]),
         button("AvatarDegistirButon", (-300, -120), (320, 90), children=[label("AvatarDegistirButonEtiket", "", 28)]),
-        button("SilmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), children=[label("SilmeButonuMetin", "", 28)]),
+        # The wipe button stays hidden: it is for maintenance.
+        button("silmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), active=False,
+               children=[label("SilmeButonuMetin", "", 28)]),
         button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
     ], blocks=True)
 
@@ -252,16 +247,20 @@ def bayrak_karti():
         pic("BayrakGorsel", (0, 15), (120, 80)), lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
 
 
-def secim_penceresi(name, metin, cerceve, n):
+def secim_penceresi(pencere, name, metin, cerceve, n, kart_adlari=None):
+    """The mode or difficulty window: one card per choice, each with its selection frame."""
     kids = [lbl(metin, (0, 300), (700, 70), fs=44)]
     for i in range(n):
         x = (i - (n - 1) / 2) * 220
-        kids.append(button("%sSecim%d" % (name, i), (x, 0), (200, 260), children=[
+        kart = (kart_adlari or {}).get(i, "%sSecim%d" % (name, i))
+        extra = [ui("mod2TamamlandiMetinGO", [rt((0, -150), (200, 40)), text("", 22)], active=False)] \
+            if kart == "Mod2SecmeButon" else []
+        kids.append(button(kart, (x, 0), (200, 260), children=[
             pic("%s%d" % (cerceve, i), (0, 0), (210, 270), color=(1, 0.85, 0.2, 1), active=False),
             pic("%sResim%d" % (name, i), (0, 30), (140, 140)),
-            lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)]))
-    kids.append(button(name + "Kapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)))
-    return window(name + "Pencere", kids, blocks=True)
+            lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)] + extra))
+    kids.append(button(name + "Tamam", (0, -330), (300, 90), "OK", name + "TamamMetin"))
+    return window(pencere, kids, blocks=True)
 
 
 def market():
@@ -466,7 +465,7 @@ def boss():
             pic("BossKilit%d" % i, (0, 60), (100, 100), "kilit", active=False)]))
     kids += [button("BossSaldirButonu", (0, -330), (320, 100), children=[label("BossSaldirMetin", "", 30)]),
              button("BossKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))]
-    return window("bossPencereGO", kids)
+    return window("bossPenceresi", kids)
 
 
 def yukleme():
@@ -495,7 +494,6 @@ WINDOW_FILES = [
     ("Lobby", [lobby()], True),
     ("StatsGold", [stats_gold()], True),
     ("KaraTahta", [kara_tahta()], True),
-    ("ModArayuz", [mod_arayuz()], True),
     ("Envanter", [envanter_tam(), envanter_item()], True),
     ("AvatarPenceresi", [avatar_penceresi()], True),
     ("AnaMenuSandik", [ana_menu_sandik()], True),
@@ -510,8 +508,9 @@ WINDOW_FILES = [
     ("Rate", [rate()], True),
     ("Ayarlar", [ayarlar(), bayrak_karti()], True),
     ("BayrakSecim", [bayrak_secim()], True),
-    ("OyunModu", [secim_penceresi("OyunModu", "modArayuzMetin", "ModCerceve", 3)], True),
-    ("Zorluk", [secim_penceresi("Zorluk", "zorlukArayuzMetin", "ZorlukCerceve", 5)], True),
+    ("OyunModu", [secim_penceresi("modModArayuz", "OyunModu", "modArayuzMetin", "ModCerceve", 3,
+                                  {2: "Mod2SecmeButon"})], True),
+    ("Zorluk", [secim_penceresi("zorlukModArayuz", "Zorluk", "zorlukArayuzMetin", "ZorlukCerceve", 5)], True),
     ("Boss", [boss()], True),
     ("Yukleme", [yukleme()], True),
     ("Pozisyonlar", [pozisyonlar()], True),
@@ -636,6 +635,7 @@ def clip_entries():
 
 
 CALL = "ArayuzYonetim."
+MOD = "modModArayuz/modModArayuzPanel/"
 SANDIKLAR = ["Normal", "Epik", "Titan"]
 ENV = "envanterPencere/envanterPencerePanel/"
 CARK = "carkifelekPencereGO/carkifelekPencereGOPanel/"
@@ -657,8 +657,16 @@ def controller_fields(flags):
         "canvasGO": ref("Canvas"),
         "paraMetin": ref(c + "Stats_Gold/Text_Para"),
         "ustParaKutusuGO": ref(c + "Stats_Gold"),
-        "mod2SecmeButon": ref(c + "ModArayuz/Mod2SecmeButon"),
-        "mod2TamamlandiMetinGO": ref(c + "ModArayuz/Mod2SecmeButon/mod2TamamlandiMetinGO"),
+        "mod2SecmeButon": ref(c + MOD + "Mod2SecmeButon"),
+        "mod2TamamlandiMetinGO": ref(c + MOD + "Mod2SecmeButon/mod2TamamlandiMetinGO"),
+        "modModArayuz": ref(c + "modModArayuz"),
+        "zorlukModArayuz": ref(c + "zorlukModArayuz"),
+        "modCerceveleri": [ref(c + MOD + ("Mod2SecmeButon" if i == 2 else "OyunModuSecim%d" % i) + "/ModCerceve%d" % i)
+                           for i in range(3)],
+        "zorlukCerceveleri": [ref(c + "zorlukModArayuz/zorlukModArayuzPanel/ZorlukSecim%d/ZorlukCerceve%d" % (i, i))
+                              for i in range(5)],
+        "silmeButonu": ref(c + "ayarlarPencereGO/ayarlarPencereGOPanel/silmeButonu"),
+        "bossPenceresi": ref(c + "bossPenceresi"),
         "karaTahtaMetin": ref(c + "KaraTahta/KaraTahtaMetin"),
         "sesKaynaklari": [ref("MenuSesleri/Ses_%d" % i) for i in range(SES_SAYISI)],
         "kameraGO": ref("kameraGO"),

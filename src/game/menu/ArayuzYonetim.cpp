@@ -100,6 +100,12 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("bayrakSecimPencere", bayrakSecimPencere);
   f("bayrakSecimiList", bayrakSecimiList);
   f("bayrakKartiOrnek", bayrakKartiOrnek);
+  f("silmeButonu", silmeButonu);
+  f("modModArayuz", modModArayuz);
+  f("zorlukModArayuz", zorlukModArayuz);
+  f("modCerceveleri", modCerceveleri);
+  f("zorlukCerceveleri", zorlukCerceveleri);
+  f("bossPenceresi", bossPenceresi);
   f("sandiklarGOList", sandiklarGOList);
   f("sandikParlamalarGOList", sandikParlamalarGOList);
   f("SandikAcButon", SandikAcButon);

@@ -328,6 +328,12 @@ class ArayuzYonetim : public plat::Component {
   plat::Object* bayrakSecimPencere = nullptr;
   plat::Object* bayrakSecimiList = nullptr;
   plat::Object* bayrakKartiOrnek = nullptr;  // a template
+  plat::Object* silmeButonu = nullptr;
+  plat::Object* modModArayuz = nullptr;
+  plat::Object* zorlukModArayuz = nullptr;
+  std::vector<plat::Object*> modCerceveleri;     // per mode 0 to 2
+  std::vector<plat::Object*> zorlukCerceveleri;  // per difficulty 0 to 4
+  plat::Object* bossPenceresi = nullptr;
   // Chests.
   std::vector<plat::Object*> sandiklarGOList;
   std::vector<plat::Object*> sandikParlamalarGOList;
