@@ -104,7 +104,8 @@ def lobby():
                active=False, anchor=(0.5, 0)),
         button("Button_Shop", (160, 200), (240, 120), "Shop", "Text_Shop", anchor=(0, 0)),
         button("Button_Envanter", (420, 200), (240, 120), "Inventory", "Text_Envanter", anchor=(0, 0)),
-        button("Button_Avatar", (160, 70), (240, 120), "Avatar", "Text_Avatar", anchor=(0, 0)),
+        button("Button_Avatar", (160, 70), (240, 120), "Avatar", "Text_Avatar", anchor=(0, 0), children=[
+            ui("anaMenuKopeklerMetin", [rt((0, -75), (240, 30)), text("", 20)])]),
         button("Button_OyunModu", (-420, 90), (260, 130), "Mode", "Text_Mod", anchor=(1, 0), children=[
             ui("arayuzModResim", [rt((-95, 0), (60, 60)), image()])]),
         button("Button_Zorluk", (-150, 90), (260, 130), "Difficulty", "Text_Zorluk", anchor=(1, 0), children=[
@@ -636,6 +637,7 @@ def clip_entries():
 
 CALL = "ArayuzYonetim."
 MOD = "modModArayuz/modModArayuzPanel/"
+MARKET = "marketArayuzGO/marketArayuzGOPanel/"
 SANDIKLAR = ["Normal", "Epik", "Titan"]
 ENV = "envanterPencere/envanterPencerePanel/"
 CARK = "carkifelekPencereGO/carkifelekPencereGOPanel/"
@@ -667,6 +669,17 @@ def controller_fields(flags):
                               for i in range(5)],
         "silmeButonu": ref(c + "ayarlarPencereGO/ayarlarPencereGOPanel/silmeButonu"),
         "bossPenceresi": ref(c + "bossPenceresi"),
+        "dukkanArayuzBaslik": ref(c + MARKET + "dukkanArayuzBaslik"),
+        "dukkanSandiklarBaslik": ref(c + MARKET + "dukkanSandiklarBaslik"),
+        "dukkanNormalSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanNormalSandik/dukkanNormalSandikMetin"),
+        "dukkanEpikSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanEpikSandik/dukkanEpikSandikMetin"),
+        "dukkanTitanSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanTitanSandik/dukkanTitanSandikMetin"),
+        "anaMenuKopeklerMetin": ref(c + "Lobby/Button_Avatar/anaMenuKopeklerMetin"),
+        "modArayuzMetin": ref(c + MOD + "modArayuzMetin"),
+        "zorlukArayuzMetin": ref(c + "zorlukModArayuz/zorlukModArayuzPanel/zorlukArayuzMetin"),
+        "genelYetenekCevirButonMetin": ref(c + YET + "CevirButonn/genelYetenekCevirButonMetin"),
+        "genelYetenekKapatButonMetin": ref(c + YET + "genelYetenekKapatButon/genelYetenekKapatButonMetin"),
+        "baslangicPozisyonlariMetin": ref(c + "baslangicPozisyonlariPencere/baslangicPozisyonlariPencerePanel/baslangicPozisyonlariMetin"),
         "karaTahtaMetin": ref(c + "KaraTahta/KaraTahtaMetin"),
         "sesKaynaklari": [ref("MenuSesleri/Ses_%d" % i) for i in range(SES_SAYISI)],
         "kameraGO": ref("kameraGO"),

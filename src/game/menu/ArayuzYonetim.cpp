@@ -106,6 +106,17 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("modCerceveleri", modCerceveleri);
   f("zorlukCerceveleri", zorlukCerceveleri);
   f("bossPenceresi", bossPenceresi);
+  f("dukkanArayuzBaslik", dukkanArayuzBaslik);
+  f("dukkanSandiklarBaslik", dukkanSandiklarBaslik);
+  f("dukkanNormalSandikMetin", dukkanNormalSandikMetin);
+  f("dukkanEpikSandikMetin", dukkanEpikSandikMetin);
+  f("dukkanTitanSandikMetin", dukkanTitanSandikMetin);
+  f("anaMenuKopeklerMetin", anaMenuKopeklerMetin);
+  f("modArayuzMetin", modArayuzMetin);
+  f("zorlukArayuzMetin", zorlukArayuzMetin);
+  f("genelYetenekCevirButonMetin", genelYetenekCevirButonMetin);
+  f("genelYetenekKapatButonMetin", genelYetenekKapatButonMetin);
+  f("baslangicPozisyonlariMetin", baslangicPozisyonlariMetin);
   f("sandiklarGOList", sandiklarGOList);
   f("sandikParlamalarGOList", sandikParlamalarGOList);
   f("SandikAcButon", SandikAcButon);

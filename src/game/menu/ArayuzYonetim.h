@@ -334,6 +334,18 @@ class ArayuzYonetim : public plat::Component {
   std::vector<plat::Object*> modCerceveleri;     // per mode 0 to 2
   std::vector<plat::Object*> zorlukCerceveleri;  // per difficulty 0 to 4
   plat::Object* bossPenceresi = nullptr;
+  // Labels the language routine writes.
+  plat::Text* dukkanArayuzBaslik = nullptr;
+  plat::Text* dukkanSandiklarBaslik = nullptr;
+  plat::Text* dukkanNormalSandikMetin = nullptr;
+  plat::Text* dukkanEpikSandikMetin = nullptr;
+  plat::Text* dukkanTitanSandikMetin = nullptr;
+  plat::Text* anaMenuKopeklerMetin = nullptr;
+  plat::Text* modArayuzMetin = nullptr;
+  plat::Text* zorlukArayuzMetin = nullptr;
+  plat::Text* genelYetenekCevirButonMetin = nullptr;
+  plat::Text* genelYetenekKapatButonMetin = nullptr;
+  plat::Text* baslangicPozisyonlariMetin = nullptr;
   // Chests.
   std::vector<plat::Object*> sandiklarGOList;
   std::vector<plat::Object*> sandikParlamalarGOList;
