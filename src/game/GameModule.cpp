@@ -1,13 +1,21 @@
 #include "game/GameModule.h"
 
 #include "game/OyunRaporu.h"
+#include "game/creatures/Tabuk.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
+#include "game/match/GirisCikisUstKat.h"
+#include "game/match/LootDusme.h"
+#include "game/match/LootKontrol.h"
+#include "game/match/OkKopru.h"
 #include "game/match/OyunYonetimi.h"
+#include "game/match/PowerUpDondurme.h"
+#include "game/match/PowerUpKontrol.h"
+#include "game/match/SpawnYaratik.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
@@ -48,6 +56,16 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
   reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
 
+  // Spawn points, ground equipment and pickups.
+  reg.Register<SpawnYaratik>();
+  reg.Register<LootKontrol>();
+  reg.Register<PowerUpKontrol>();
+  reg.Register<LootDusme>();
+  reg.Register<PowerUpDondurme>();
+  reg.Register<OkKopru>();
+  reg.Register<KanScript>();
+  reg.Register<GirisCikisUstKat>();
+
   // Fighters.
   reg.Register<KarakterKontrolcu>();
   reg.Register<KameraKontrolcu>();
@@ -56,6 +74,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
+  reg.Register<Tabuk>();
 
   // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
   plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });

@@ -32,6 +32,11 @@ assert m["hedefFrameHizi"] == 30 and m["golgeMesafesi"] == 80 and m["copToplayic
 assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter", "DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"]
 assert r["menu"]["profile"]["TutorialTamamlandi"] is True and r["menu"]["profile"]["OyunZorlugu"] == 2
 assert "oyuntiklandi" in r["web"]["actions"], r["web"]
+p = m["pools"]
+assert p["xp"] == 15 and p["para"] == 15 and p["kan"] == [10, 5, 5, 5, 5], p
+assert len(p["donanim"]) == 21 and sum(p["donanim"][8:11]) >= 120 and p["donanim"][20] == 30, p
+assert p["cadir"] == 4 and p["kristal"] == 0, p
+assert m["points"]["equipment"] >= 80 and m["points"]["tents"] == 4 and m["points"]["chests"] >= 4, m["points"]
 print("report ok:", json.dumps(m)[:160])
 PY
     ;;
@@ -61,6 +66,9 @@ assert r["scene"] == "Ogretici" and r["match"]["tutorial"] is True, r["match"]
 assert r["match"]["kalanSure"] == 500000 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
 assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter"], r["fighters"]
 assert "oyuntiklandi" not in r["web"]["actions"], r["web"]
+p = r["match"]["pools"]
+assert p["xp"] == 15 and p["para"] == 15 and p["kan"] == [10, 5, 5, 5, 5], p
+assert p["donanim"] == [] and p["cadir"] == 0 and p["kristal"] == 0, p
 assert r["menu"]["profile"]["TutorialTamamlandi"] is False
 print("tutorial ok")
 PY

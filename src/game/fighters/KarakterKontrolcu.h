@@ -120,6 +120,12 @@ class KarakterKontrolcu : public plat::Component {
   plat::Routine YapayZekaHizKolaylastirma();
   plat::RoutineHandle hizKolaylastirmaRutin;
 
+  // ---- Ground equipment and pickups (KarakterKontrolcuLoot.cpp) ----
+  // Takes one piece of ground equipment, or a start piece by name; nothing while dead.
+  void lootAl(plat::Object* loot, int tamsayi1, bool baslangicLootu, const std::string& baslangicLootIsim);
+  // Collects a pickup of one kind, the first set of experience, health, gold, crystal.
+  void PowerUpAl(bool sglk, bool xp, bool para, bool kristal, int miktar, plat::Object* powerUp);
+
   // ===== Identity, links and match facts =====
   bool gercekOyuncu = false;  // scene value
   bool yapayZeka = false;     // scene value on the rivals; the match writes it again

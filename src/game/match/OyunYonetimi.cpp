@@ -99,6 +99,15 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("CantaLootlari", CantaLootlari);
   f("ZirhLootlari", ZirhLootlari);
   f("yaratiklar", yaratiklar);
+  f("silahLootSiralari", silahLootSiralari);
+  f("mermiLootSiralari", mermiLootSiralari);
+  f("cantaLootSiralari", cantaLootSiralari);
+  f("zirhLootSiralari", zirhLootSiralari);
+  f("saglikLootu", saglikLootu);
+  f("xpLootOrnek", xpLootOrnek);
+  f("paraLootOrnek", paraLootOrnek);
+  f("kristalLootOrnek", kristalLootOrnek);
+  f("kanEfektOrnek", kanEfektOrnek);
   f("bossOdulGorselleri", bossOdulGorselleri);
   f("bossBossGorselleri", bossBossGorselleri);
 }
@@ -572,31 +581,6 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
 void OyunYonetimi::OyundanCikTiklandi() {}
 void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
 
-void OyunYonetimi::DonanimSpawnNoktalariniAl() {}
-void OyunYonetimi::YaratikSpawnNoktalariniAl() {}
-void OyunYonetimi::SaglikCadirSpawnNoktalariniAl() {}
-void OyunYonetimi::SandikSpawnNoktalariniAl() {}
-void OyunYonetimi::DonanimHavuzuOlustur() {}
-void OyunYonetimi::SaglikHavuzuCadirOlustur() {}
-void OyunYonetimi::XpLootHavuzuOlustur() {}
-void OyunYonetimi::ParaLootHavuzuOlustur() {}
-void OyunYonetimi::KanEfektHavuzuOlustur() {}
-
-plat::Object* OyunYonetimi::HavuzdanKanEfektAl(int kanTuru) {
-  if (kanTuru < 0 || kanTuru >= static_cast<int>(kanEfektHavuzu.size())) return nullptr;
-  auto& havuz = kanEfektHavuzu[kanTuru];
-  if (havuz.empty()) return nullptr;
-  int& sira = kanEfektSirasi[kanTuru];
-  if (sira < 0 || sira >= static_cast<int>(havuz.size())) sira = 0;
-  plat::Object* efekt = havuz[sira];
-  sira = (sira + 1) % static_cast<int>(havuz.size());
-  if (!efekt) return nullptr;
-  std::vector<plat::ParticleSystem*> parcaciklar;
-  efekt->GetComponentsInChildren<plat::ParticleSystem>(parcaciklar, true);
-  for (auto* p : parcaciklar) p->Stop();
-  efekt->SetActive(false);
-  return efekt;
-}
 void OyunYonetimi::DalgaSpawnNumaralariVeMiktarlariAta() {}
 void OyunYonetimi::YaratikHavuzuOlustur() {}
 void OyunYonetimi::SandikHavuzuOlustur() {}
@@ -606,6 +590,7 @@ void OyunYonetimi::SaglikSpawnla() {}
 void OyunYonetimi::SaglikCadirSpawnla() {}
 void OyunYonetimi::CantaSpawnla() {}
 void OyunYonetimi::MermiSpawnla() {}
+void OyunYonetimi::DonanimAlindi(plat::Object* alinan) { (void)alinan; }
 
 plat::Routine OyunYonetimi::BirikenleriSpawnla() { co_return; }
 plat::Routine OyunYonetimi::GereksizLootlariTemizle() { co_return; }

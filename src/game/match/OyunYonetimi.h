@@ -24,6 +24,7 @@ namespace game {
 
 class KameraKontrolcu;
 class KarakterKontrolcu;
+class LootKontrol;
 
 // The twelve arguments of one fighter's set-up (AvatarCiz), in its parameter order.
 struct AvatarCizArgumanlari {
@@ -100,9 +101,16 @@ class OyunYonetimi : public plat::Component {
   void XpLootHavuzuOlustur();
   void ParaLootHavuzuOlustur();
   void KanEfektHavuzuOlustur();
-  // The next blood effect of kind `kanTuru` (0 to 4), each kind cycling through its own pool:
-  // its particles stopped and switched off even if still in use; null without such a pool.
+  // Kept for the crystal drop, which nothing runs: the match never builds this pool.
+  void KristalLootHavuzuOlustur();
+  // The cyclic takers: the next object of the pool, switched off first even when still in use;
+  // null only for an empty pool.
+  plat::Object* HavuzdanXpLootAl();
+  plat::Object* HavuzdanParaLootAl();
+  plat::Object* HavuzdanKristalLootAl();
   plat::Object* HavuzdanKanEfektAl(int kanTuru);
+  // A free tent health kit within three tries, else null.
+  plat::Object* HavuzdanSaglikCadirAl();
 
   // ---- Creatures ----
   void DalgaSpawnNumaralariVeMiktarlariAta();
@@ -116,6 +124,10 @@ class OyunYonetimi : public plat::Component {
   void SaglikCadirSpawnla();
   void CantaSpawnla();
   void MermiSpawnla();
+  // A fighter has taken a piece of equipment or health.
+  void DonanimAlindi(plat::Object* alinan);
+  // The player has taken a support piece of kind `lootTuru`.
+  void DestekLootuAlindi(const std::string& lootTuru);
   plat::Routine BirikenleriSpawnla();
   plat::Routine GereksizLootlariTemizle();
 
@@ -280,7 +292,21 @@ class OyunYonetimi : public plat::Component {
   std::array<std::array<int, 2>, 40> dalgaSpawnSayilari{};
   std::vector<std::vector<plat::Object*>> donanimHavuzu;
   std::vector<std::vector<plat::Object*>> aktifDonanimlar;
-  std::array<plat::Object*, 5> kanEfektOrnek{};
+  plat::Object* saglikLootu = nullptr;
+  plat::Object* xpLootOrnek = nullptr;
+  plat::Object* paraLootOrnek = nullptr;
+  plat::Object* kristalLootOrnek = nullptr;
+  glm::vec3 bossSpawnPozisyonu{0.f};
+  std::vector<plat::Object*> saglikHavuzuCadir;
+  int saglikHavuzuCadirSira = 0;
+  std::vector<plat::Object*> xpLootHavuzu;
+  int xpLootSirasi = 0;
+  std::vector<plat::Object*> paraLootHavuzu;
+  int paraLootSirasi = 0;
+  std::vector<plat::Object*> kristalLootHavuzu;
+  int kristalLootSirasi = 0;
+  // The blood effect templates by blood kind (0 fighters, 1 to 4 creatures).
+  std::vector<plat::Object*> kanEfektOrnek;
   std::array<std::vector<plat::Object*>, 5> kanEfektHavuzu{};
   std::array<int, 5> kanEfektSirasi{};
   std::vector<std::string> bossOdulGorselleri;
@@ -289,6 +315,10 @@ class OyunYonetimi : public plat::Component {
 
  private:
   void AvatarCiz(const AvatarCizArgumanlari& a);
+  // A switched-off copy of a ground equipment template in list `liste` of the equipment pool.
+  LootKontrol* DonanimKopyala(plat::Object* sablon, int liste, int sinif);
+  void PickupHavuzuOlustur(plat::Object* sablon, int sayi, float olcek, std::vector<plat::Object*>& havuz,
+                           int& sira);
   void EfektDurumunuDagit();
   void AyarToggleEsitle(const char* toggleIsmi, bool durum);
   const std::string& Ifade(int satir) const;

@@ -69,6 +69,26 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("kalanGunSayisi", m.kalanGunSayisi);
   v.Set("geceGunduzDalgaSirasi", m.geceGunduzDalgaSirasi);
   v.Set("varsayilanSize", m.kameraKontrolcu ? ReportValue(m.kameraKontrolcu->varsayilanSize) : ReportValue());
+  // The pools as built and the spawn points as collected.
+  {
+    ReportValue havuzlar = ReportValue::Object();
+    havuzlar.Set("xp", static_cast<int>(m.xpLootHavuzu.size()));
+    havuzlar.Set("para", static_cast<int>(m.paraLootHavuzu.size()));
+    ReportValue kan = ReportValue::Array();
+    for (const auto& l : m.kanEfektHavuzu) kan.Push(ReportValue(static_cast<int>(l.size())));
+    havuzlar.Set("kan", std::move(kan));
+    ReportValue donanim = ReportValue::Array();
+    for (const auto& l : m.donanimHavuzu) donanim.Push(ReportValue(static_cast<int>(l.size())));
+    havuzlar.Set("donanim", std::move(donanim));
+    havuzlar.Set("cadir", static_cast<int>(m.saglikHavuzuCadir.size()));
+    havuzlar.Set("kristal", static_cast<int>(m.kristalLootHavuzu.size()));
+    v.Set("pools", std::move(havuzlar));
+    ReportValue noktalar = ReportValue::Object();
+    noktalar.Set("equipment", static_cast<int>(m.donanimSpawnNoktalari.size()));
+    noktalar.Set("tents", static_cast<int>(m.saglikSpawnNoktalariCadir.size()));
+    noktalar.Set("chests", static_cast<int>(m.sandikSpawnNoktalari.size()));
+    v.Set("points", std::move(noktalar));
+  }
   // What the match asked of the platform.
   v.Set("copToplayiciAcik", plat::GarbageCollector::mode() == plat::GarbageCollector::Mode::Enabled);
   v.Set("copToplamaSayisi", plat::GarbageCollector::collectCount());
