@@ -22,6 +22,7 @@
 #include "platform/input/Overlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -271,6 +272,48 @@ TEST_F(DesktopTest, FrameShowsBoxesInTheirColoursLabelsInBothScriptsAndTheButton
   char sig[8] = {};
   in.read(sig, 8);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// Many batches a frame (pictures and labels take turns, so the batch changes texture at each
+// widget), drawn and shown as the main loop does: the driver must not keep a copy of each
+// batch's vertices. Before the vertex stream reused its buffer this grew by megabytes a frame.
+TEST_F(DesktopTest, ResidentMemoryStaysFlatOverHundredsOfFrames) {
+  LoadScene("Bellek", [&](Scene& s) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.f, 6.f, -12.f});
+    cam->transform().LookAt({0.f, 0.f, 0.f});
+    cam->AddComponent<plat::Camera>();
+    s.CreateObject("Sun")->AddComponent<plat::Light>();
+    for (int i = 0; i < 40; ++i) {
+      Object* o = s.CreateObject("Kutu");
+      o->transform().SetPosition({static_cast<float>(i % 8) - 4.f, 0.f, static_cast<float>(i / 8)});
+      o->AddComponent<plat::MeshRenderer>()->color = {0.5f, 0.3f, 0.2f, 1.f};
+      o->AddComponent<plat::ParticleSystem>();
+    }
+    Object* canvas = Canvas(s);
+    for (int i = 0; i < 40; ++i) {
+      const glm::vec2 at{static_cast<float>(i % 8) * 70.f - 280.f, static_cast<float>(i / 8) * 80.f - 200.f};
+      Rect(s, canvas, "Resim", at, {60, 30})->AddComponent<plat::Image>()->color = {0.2f, 0.6f, 0.9f, 1.f};
+      Label(s, canvas, "Yazi", at + glm::vec2(0.f, 35.f), {60, 30}, std::to_string(i), {1, 1, 1, 1})->fontSize = 18;
+    }
+  });
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PumpEvents();
+      window->Step(1.f / 30.f);
+      window->Present();
+    }
+  };
+  frames(60);
+  window->Finish();
+  const std::size_t settled = plat::desktop::ResidentMemoryBytes();
+  ASSERT_GT(settled, 0u) << "resident memory cannot be read here";
+  frames(400);
+  window->Finish();
+  const std::size_t after = plat::desktop::ResidentMemoryBytes();
+  const double grownMb = (static_cast<double>(after) - static_cast<double>(settled)) / (1024.0 * 1024.0);
+  EXPECT_LT(grownMb, 40.0) << "from " << settled / (1024 * 1024) << " MB to " << after / (1024 * 1024) << " MB";
 }
 
 TEST_F(DesktopTest, GroupAlphaAndFillAmountShapeWhatIsDrawn) {

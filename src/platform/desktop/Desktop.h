@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,8 @@ class Window {
   void Render();
   // Shows the drawn frame.
   void Present();
+  // Waits until everything drawn so far is in the picture (for timing a whole frame).
+  void Finish();
 
   // The drawn frame (call after Render, before Present): RGBA rows, top row first.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -76,5 +79,8 @@ class Window {
 // Micro Hei), -1 when neither has it (drawn as the Latin face's missing-glyph box) or text is
 // unavailable. Needs an open window.
 int FontFaceFor(char32_t codePoint);
+
+// The process's resident memory in bytes (0 where it cannot be read).
+std::size_t ResidentMemoryBytes();
 
 }  // namespace plat::desktop

@@ -379,7 +379,8 @@ bool QuadBatch::Init(std::string* error) {
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  capacity_ = 6 * 4096;
+  capacity_ = kRingVertices;
+  used_ = 0;
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, position)));
@@ -388,7 +389,7 @@ bool QuadBatch::Init(std::string* error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, color)));
   glBindVertexArray(0);
-  vertices_.reserve(capacity_);
+  vertices_.reserve(6 * 4096);
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = MakeTexture(1, 1, white, false);
   return true;
@@ -440,11 +441,30 @@ void QuadBatch::Flush() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  capacity_ = std::max(capacity_, vertices_.capacity());
-  // Fresh storage each time (orphaning), so the driver need not wait for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)), vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  const std::size_t count = vertices_.size();
+  // Batches are appended to one buffer of fixed size; only when it is full does it get fresh
+  // storage (orphaning), so the driver holds at most one spare copy instead of one per batch.
+  if (count > capacity_) {
+    while (capacity_ < count) capacity_ *= 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
+    used_ = 0;
+  } else if (used_ + count > capacity_) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
+    used_ = 0;
+  }
+  const auto offset = static_cast<GLintptr>(used_ * sizeof(BatchVertex));
+  const auto bytes = static_cast<GLsizeiptr>(count * sizeof(BatchVertex));
+  // The range written was never drawn from since the buffer got its storage: no need to wait.
+  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (dst) {
+    std::memcpy(dst, vertices_.data(), static_cast<std::size_t>(bytes));
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices_.data());
+  }
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(used_), static_cast<GLsizei>(count));
+  used_ += count;
   glBindVertexArray(0);
   ++drawCalls_;
   vertices_.clear();

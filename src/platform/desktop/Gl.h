@@ -74,7 +74,7 @@ class TextureCache {
 GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps);
 
 // Coloured, textured triangles sharing one texture and one matrix, drawn in as few calls as the
-// texture changes allow. Buffers keep their size between frames.
+// texture changes allow. Vertices stream through one buffer of fixed size, batch after batch.
 struct BatchVertex {
   glm::vec3 position;
   glm::vec2 uv;
@@ -104,7 +104,8 @@ class QuadBatch {
   void Use(GLuint texture, bool alphaTexture);
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
   GLint uMatrix_ = -1, uTex_ = -1, uAlphaTex_ = -1;
-  std::size_t capacity_ = 0;
+  static constexpr std::size_t kRingVertices = 1 << 16;  // 2.25 MB
+  std::size_t capacity_ = 0, used_ = 0;  // in vertices
   std::vector<BatchVertex> vertices_;
   GLuint texture_ = 0;
   bool alphaTexture_ = false;
