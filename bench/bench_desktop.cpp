@@ -210,9 +210,9 @@ void BuildMatch(plat::Scene& s) {
   sun->transform().SetEulerAngles({50.f, 30.f, 0.f});
   sun->AddComponent<plat::Light>();
   // The island: sea, sand, grass, then rocks and trees over all of it (most outside the view).
-  Part(s, nullptr, "plane", {0.f, -0.3f, 0.f}, {40.f, 1.f, 40.f}, {0.1f, 0.35f, 0.6f, 1.f});
+  Part(s, nullptr, "plane", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f}, {0.1f, 0.35f, 0.6f, 1.f});
   Part(s, nullptr, "cylinder", {0.f, -0.9f, 0.f}, {150.f, 0.5f, 150.f}, {0.85f, 0.8f, 0.55f, 1.f});
-  Part(s, nullptr, "cylinder", {0.f, -0.85f, 0.f}, {130.f, 0.5f, 130.f}, {0.35f, 0.6f, 0.3f, 1.f});
+  Part(s, nullptr, "cylinder", {0.f, -0.8f, 0.f}, {130.f, 0.5f, 130.f}, {0.35f, 0.6f, 0.3f, 1.f});
   for (int i = 0; i < 160; ++i) {
     const float a = static_cast<float>(i) * 2.3999f, r = 6.f + static_cast<float>(i % 40) * 1.4f;
     const glm::vec3 p(std::cos(a) * r, 0.f, std::sin(a) * r);
