@@ -83,6 +83,11 @@ void PrintUsage(FILE* out) {
                "  --character N         the player's character, 0 to 14\n"
                "  --boss N              the last boss beaten, 0 to 4\n"
                "  --tutorial            play the tutorial\n"
+               "in the window:\n"
+               "  mouse or touch        work the buttons (pressed while held, as the fire button wants)\n"
+               "  W A S D, arrow keys   move the on-screen joystick\n"
+               "  Esc                   open or close the match's settings window\n"
+               "  F11                   full screen on or off\n"
                "headless runs:\n"
                "  --report FILE         write a JSON report of the run when it ends\n"
                "  --input FILE          play a JSON script of timed input (clicks, keys, stick, focus, network)\n");
