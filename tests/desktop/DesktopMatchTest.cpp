@@ -12,6 +12,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Joystick.h"
 
 namespace {

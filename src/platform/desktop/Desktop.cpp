@@ -433,7 +433,7 @@ int FontFaceFor(char32_t cp) { return g_current ? g_current->renderer.text().Fac
 // ---- the main loop -------------------------------------------------------------------------
 
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath) {
+              const std::string& screenshotPath, const std::function<void()>& atEnd) {
   const bool screenshot = !screenshotPath.empty();
   WindowOptions options;
   options.width = width;
@@ -489,6 +489,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
       std::printf("scene=%s frames=%lld game_time=%.2f screenshot=%s\n", engine.activeSceneName().c_str(),
                   static_cast<long long>(frames), static_cast<double>(Time::time), screenshotPath.c_str());
   }
+  if (atEnd) atEnd();
   engine.Shutdown();
   window.reset();
   return code;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,10 @@ namespace plat::desktop {
 // window is closed or, with `seconds` >= 0, that much game time has passed. With a screenshot
 // path the frames are stepped at the target rate without waiting (so the picture does not depend
 // on the machine's speed), the last frame is written there as a PNG and the exit code is 0 (1
-// when the picture could not be written). Returns the process's exit code.
+// when the picture could not be written). `atEnd`, when given, runs after the last frame while
+// the scene is still there (a run report). Returns the process's exit code.
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath);
+              const std::string& screenshotPath, const std::function<void()>& atEnd = {});
 
 struct WindowOptions {
   int width = 1280;
