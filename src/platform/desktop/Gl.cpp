@@ -426,14 +426,16 @@ void QuadBatch::Quad(GLuint texture, bool alphaTexture, const glm::vec3 c[4], co
 }
 
 void QuadBatch::Quad(GLuint texture, bool alphaTexture, const glm::vec3 c[4], const glm::vec2 uv[4], const glm::vec4 col[4]) {
-  Use(texture, alphaTexture);
+  const bool solid = !texture && solidTexture_;
+  Use(solid ? solidTexture_ : texture, solid || alphaTexture);
   static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : kOrder) vertices_.push_back({c[i], uv[i], col[i]});
+  for (int i : kOrder) vertices_.push_back({c[i], solid ? solidUv_ : uv[i], col[i]});
 }
 
 void QuadBatch::Triangle(GLuint texture, const glm::vec3 p[3], const glm::vec2 uv[3], const glm::vec4& color) {
-  Use(texture, false);
-  for (int i = 0; i < 3; ++i) vertices_.push_back({p[i], uv[i], color});
+  const bool solid = !texture && solidTexture_;
+  Use(solid ? solidTexture_ : texture, solid);
+  for (int i = 0; i < 3; ++i) vertices_.push_back({p[i], solid ? solidUv_ : uv[i], color});
 }
 
 void QuadBatch::Flush() {

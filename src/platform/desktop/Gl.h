@@ -119,6 +119,12 @@ class QuadBatch {
             const glm::vec4 colors[4]);
   void Triangle(GLuint texture, const glm::vec3 p[3], const glm::vec2 uv[3], const glm::vec4& color);
   void Flush();
+  // Untextured quads and triangles are drawn from this spot of a coverage texture (a covered
+  // block of the glyph atlas), so they join the text's batches; without one, from a white texture.
+  void SetSolid(GLuint alphaTexture, glm::vec2 uv) {
+    solidTexture_ = alphaTexture;
+    solidUv_ = uv;
+  }
   GLuint whiteTexture() const { return white_; }
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
@@ -131,6 +137,8 @@ class QuadBatch {
   std::vector<BatchVertex> vertices_;
   GLuint texture_ = 0;
   bool alphaTexture_ = false;
+  GLuint solidTexture_ = 0;
+  glm::vec2 solidUv_{0.f};
   glm::mat4 matrix_{1.f};
   int drawCalls_ = 0;
 };

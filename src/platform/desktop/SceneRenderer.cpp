@@ -224,6 +224,7 @@ bool SceneRenderer::Init(std::string* error) {
   dotTexture_ = MakeTexture(kDot, kDot, dot.data(), false);
   std::string textError;
   if (!text_.Init(&textError)) LogWarning("labels will not be drawn: " + textError);
+  else batch_.SetSolid(text_.atlas(), text_.solidUv());
   opaque_.reserve(1024);
   transparent_.reserve(256);
   directional_.reserve(8);
