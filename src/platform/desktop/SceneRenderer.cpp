@@ -73,7 +73,7 @@ namespace {
 
 // The sun and the ambient light are taken per vertex and point lights per pixel, as is fog's
 // distance: on a software rasteriser the pixels are what costs, and most have no point light.
-const char* kLitVs = R"(#version 330 core
+const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -91,8 +91,10 @@ uniform float uFogDensity;
 uniform vec3 uEye;
 uniform int uOrtho;
 uniform vec3 uViewDir;
+#ifdef POINT_LIGHTS
 out vec3 vWorld;
 out vec3 vNormal;
+#endif
 out vec3 vLight;
 out float vFog;
 out vec2 vUv;
@@ -105,8 +107,10 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 light = uAmbient;
   for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+#ifdef POINT_LIGHTS
   vWorld = w.xyz;
   vNormal = n;
+#endif
   vLight = light;
   vFog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
   vUv = aUv;
@@ -115,7 +119,7 @@ void main() {
 }
 )";
 
-const char* kLitFs = R"(#version 330 core
+const char* kLitFs = R"(
 uniform sampler2D uTex;
 uniform int uTextured;
 uniform int uPointCount;
@@ -123,8 +127,10 @@ uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform vec3 uFogColor;
+#ifdef POINT_LIGHTS
 in vec3 vWorld;
 in vec3 vNormal;
+#endif
 in vec3 vLight;
 in float vFog;
 in vec2 vUv;
@@ -132,7 +138,8 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
   vec3 light = vLight;
-  if (uPointCount > 0) {
+#ifdef POINT_LIGHTS
+  {
     vec3 n = normalize(vNormal);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPos[i] - vWorld;
@@ -141,6 +148,7 @@ void main() {
       light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
     }
   }
+#endif
   vec4 base = uTextured == 1 ? vColor * texture(uTex, vUv) : vColor;
   fragColor = vec4(mix(uFogColor, base.rgb * light, vFog), base.a);
 }
@@ -177,26 +185,31 @@ glm::vec2 SquareExit(glm::vec2 p, float a) {
 // ---- set-up --------------------------------------------------------------------------------
 
 bool SceneRenderer::Init(std::string* error) {
-  litProgram_ = CompileProgram(kLitVs, kLitFs, error);
-  if (!litProgram_) return false;
-  auto loc = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
-  u_.viewProj = loc("uViewProj");
-  u_.tex = loc("uTex");
-  u_.textured = loc("uTextured");
-  u_.ambient = loc("uAmbient");
-  u_.dirCount = loc("uDirCount");
-  u_.dirDir = loc("uDirDir");
-  u_.dirColor = loc("uDirColor");
-  u_.pointCount = loc("uPointCount");
-  u_.pointPos = loc("uPointPos");
-  u_.pointColor = loc("uPointColor");
-  u_.pointRange = loc("uPointRange");
-  u_.fog = loc("uFog");
-  u_.fogColor = loc("uFogColor");
-  u_.fogDensity = loc("uFogDensity");
-  u_.eye = loc("uEye");
-  u_.ortho = loc("uOrtho");
-  u_.viewDir = loc("uViewDir");
+  for (int variant = 0; variant < 2; ++variant) {
+    const std::string head = variant ? "#version 330 core\n#define POINT_LIGHTS 1\n" : "#version 330 core\n";
+    litProgram_[variant] = CompileProgram((head + kLitVs).c_str(), (head + kLitFs).c_str(), error);
+    if (!litProgram_[variant]) return false;
+    const GLuint program = litProgram_[variant];
+    auto loc = [&](const char* n) { return glGetUniformLocation(program, n); };
+    LitUniforms& u = u_[variant];
+    u.viewProj = loc("uViewProj");
+    u.tex = loc("uTex");
+    u.textured = loc("uTextured");
+    u.ambient = loc("uAmbient");
+    u.dirCount = loc("uDirCount");
+    u.dirDir = loc("uDirDir");
+    u.dirColor = loc("uDirColor");
+    u.pointCount = loc("uPointCount");
+    u.pointPos = loc("uPointPos");
+    u.pointColor = loc("uPointColor");
+    u.pointRange = loc("uPointRange");
+    u.fog = loc("uFog");
+    u.fogColor = loc("uFogColor");
+    u.fogDensity = loc("uFogDensity");
+    u.eye = loc("uEye");
+    u.ortho = loc("uOrtho");
+    u.viewDir = loc("uViewDir");
+  }
   if (!batch_.Init(error)) return false;
   instanceStream_.Init(std::size_t{1} << 20);
   instances_.reserve(1024);
@@ -247,8 +260,11 @@ void SceneRenderer::Release() {
   for (auto& [k, m] : customMeshes_) m.mesh.Release();
   customMeshes_.clear();
   if (dotTexture_) glDeleteTextures(1, &dotTexture_);
-  if (litProgram_) glDeleteProgram(litProgram_);
-  dotTexture_ = litProgram_ = 0;
+  for (GLuint& p : litProgram_) {
+    if (p) glDeleteProgram(p);
+    p = 0;
+  }
+  dotTexture_ = 0;
 }
 
 SceneRenderer::Kind SceneRenderer::KindOf(const Component* c) {
@@ -392,10 +408,12 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
 
 void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, const Camera& cam) {
   const glm::mat4 viewProj = proj * view;
-  glUseProgram(litProgram_);
-  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(u_.tex, 0);
-  glUniform3fv(u_.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+  const int variant = point_.empty() ? 0 : 1;
+  const LitUniforms& u = u_[variant];
+  glUseProgram(litProgram_[variant]);
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(u.tex, 0);
+  glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
   // A scene without lights still shows its shapes' form.
   static const LightData kDefaultLight{glm::normalize(glm::vec3(0.3f, -1.f, 0.45f)), glm::vec3(0.8f), 0.f};
   const bool anyLight = !directional_.empty() || !point_.empty();
@@ -406,10 +424,10 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     dd[i] = dirs[i].direction;
     dc[i] = dirs[i].color;
   }
-  glUniform1i(u_.dirCount, dirCount);
+  glUniform1i(u.dirCount, dirCount);
   if (dirCount) {
-    glUniform3fv(u_.dirDir, dirCount, glm::value_ptr(dd[0]));
-    glUniform3fv(u_.dirColor, dirCount, glm::value_ptr(dc[0]));
+    glUniform3fv(u.dirDir, dirCount, glm::value_ptr(dd[0]));
+    glUniform3fv(u.dirColor, dirCount, glm::value_ptr(dc[0]));
   }
   glm::vec3 pp[8], pc[8];
   float pr[8];
@@ -419,18 +437,18 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     pc[i] = point_[static_cast<std::size_t>(i)].color;
     pr[i] = point_[static_cast<std::size_t>(i)].range;
   }
-  glUniform1i(u_.pointCount, pointCount);
+  glUniform1i(u.pointCount, pointCount);
   if (pointCount) {
-    glUniform3fv(u_.pointPos, pointCount, glm::value_ptr(pp[0]));
-    glUniform3fv(u_.pointColor, pointCount, glm::value_ptr(pc[0]));
-    glUniform1fv(u_.pointRange, pointCount, pr);
+    glUniform3fv(u.pointPos, pointCount, glm::value_ptr(pp[0]));
+    glUniform3fv(u.pointColor, pointCount, glm::value_ptr(pc[0]));
+    glUniform1fv(u.pointRange, pointCount, pr);
   }
-  glUniform1i(u_.fog, RenderSettings::fog ? 1 : 0);
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
-  glUniform1f(u_.fogDensity, RenderSettings::fogDensity);
-  glUniform3fv(u_.eye, 1, glm::value_ptr(cam.transform().position()));
-  glUniform1i(u_.ortho, cam.orthographic ? 1 : 0);
-  glUniform3fv(u_.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
+  glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+  glUniform1f(u.fogDensity, RenderSettings::fogDensity);
+  glUniform3fv(u.eye, 1, glm::value_ptr(cam.transform().position()));
+  glUniform1i(u.ortho, cam.orthographic ? 1 : 0);
+  glUniform3fv(u.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
   glActiveTexture(GL_TEXTURE0);
 
   // One instanced draw per run of the same mesh and texture; the instances of the whole frame
@@ -447,7 +465,7 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
       const MeshDraw& d = list[i];
       std::size_t n = 1;
       while (i + n < list.size() && list[i + n].mesh == d.mesh && list[i + n].texture == d.texture) ++n;
-      glUniform1i(u_.textured, d.texture ? 1 : 0);
+      glUniform1i(u.textured, d.texture ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
       glBindVertexArray(d.mesh->vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceStream_.id());

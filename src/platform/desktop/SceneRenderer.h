@@ -76,11 +76,13 @@ class SceneRenderer {
   void DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewProj);
   void DrawImage(const Image& image, const glm::vec3 corners[4], glm::vec2 rectSize, const glm::vec4& color);
 
-  GLuint litProgram_ = 0;
-  struct {
+  // Two builds of the lit shader: without point lights (the pixels do less) and with them.
+  struct LitUniforms {
     GLint viewProj, tex, textured, ambient, dirCount, dirDir, dirColor, pointCount, pointPos,
         pointColor, pointRange, fog, fogColor, fogDensity, eye, ortho, viewDir;
-  } u_{};
+  };
+  GLuint litProgram_[2] = {0, 0};
+  LitUniforms u_[2]{};
   GpuMesh shapes_[static_cast<int>(Shape::Count)];
   GpuMesh coarseShapes_[static_cast<int>(Shape::Count)];
   struct CustomMesh {
