@@ -278,6 +278,13 @@ TEST_F(DesktopTest, FrameShowsBoxesInTheirColoursLabelsInBothScriptsAndTheButton
 // widget), drawn and shown as the main loop does: the driver must not keep a copy of each
 // batch's vertices. Before the vertex stream reused its buffer this grew by megabytes a frame.
 TEST_F(DesktopTest, ResidentMemoryStaysFlatOverHundredsOfFrames) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so resident memory grows regardless";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so resident memory grows regardless";
+#endif
+#endif
   LoadScene("Bellek", [&](Scene& s) {
     Object* cam = s.CreateObject("Main Camera");
     cam->SetTag("MainCamera");
