@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -321,6 +322,55 @@ TEST_F(DesktopTest, ResidentMemoryStaysFlatOverHundredsOfFrames) {
   const std::size_t after = plat::desktop::ResidentMemoryBytes();
   const double grownMb = (static_cast<double>(after) - static_cast<double>(settled)) / (1024.0 * 1024.0);
   EXPECT_LT(grownMb, 40.0) << "from " << settled / (1024 * 1024) << " MB to " << after / (1024 * 1024) << " MB";
+}
+
+// A grey box seen head on: lit by the ambient light alone, then also by a point light in front
+// of it (which only the pixels take in), then under dense fog that turns it the fog's colour.
+TEST_F(DesktopTest, PointLightsBrightenAndFogTakesOverWhatIsFar) {
+  plat::Light* lamp = nullptr;
+  LoadScene("Isik", [&](Scene& s) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.f, 0.f, -10.f});
+    auto* c = cam->AddComponent<plat::Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 5.f;
+    c->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+    Object* box = s.CreateObject("Kutu");
+    box->transform().SetLocalScale(glm::vec3(4.f));
+    box->AddComponent<plat::MeshRenderer>()->color = {0.5f, 0.5f, 0.5f, 1.f};
+    // A sun that gives nothing, so the scene has a light and gets no stand-in one.
+    s.CreateObject("Gunes")->AddComponent<plat::Light>()->intensity = 0.f;
+    Object* l = s.CreateObject("Lamba");
+    l->transform().SetPosition({0.f, 0.f, -3.f});
+    lamp = l->AddComponent<plat::Light>();
+    lamp->type = plat::LightType::Point;
+    lamp->range = 8.f;
+    lamp->color = {1.f, 0.f, 0.f, 1.f};
+    l->SetActive(false);
+  });
+  plat::RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1.f};
+  plat::RenderSettings::fog = false;
+  Step(2);
+  Grab();
+  const Rgb plain = At({kWidth / 2.f, kHeight / 2.f});
+  EXPECT_TRUE(Near(plain, {51, 51, 51}, 3)) << plain.r << "," << plain.g << "," << plain.b;
+
+  lamp->object()->SetActive(true);
+  Step(1);
+  Grab();
+  const Rgb lit = At({kWidth / 2.f, kHeight / 2.f});
+  EXPECT_GT(lit.r, plain.r + 40) << "the red lamp in front reddens the face";
+  EXPECT_TRUE(Near({lit.g, lit.b, lit.b}, {plain.g, plain.b, plain.b}, 3)) << lit.r << "," << lit.g << "," << lit.b;
+
+  lamp->object()->SetActive(false);
+  plat::RenderSettings::fog = true;
+  plat::RenderSettings::fogColor = {0.f, 0.f, 1.f, 1.f};
+  plat::RenderSettings::fogDensity = 1.f;
+  Step(1);
+  Grab();
+  EXPECT_TRUE(Near(At({kWidth / 2.f, kHeight / 2.f}), {0, 0, 255}, 6)) << "eight metres of dense fog";
+  plat::RenderSettings::Reset();
 }
 
 TEST_F(DesktopTest, GroupAlphaAndFillAmountShapeWhatIsDrawn) {

@@ -71,8 +71,9 @@ glm::vec3 ProjectToScreen(const Camera& camera, glm::vec2 size, const glm::vec3&
 
 namespace {
 
-// The sun and the ambient light are taken per vertex and point lights per pixel, as is fog's
-// distance: on a software rasteriser the pixels are what costs, and most have no point light.
+// The sun, the ambient light and fog are taken per vertex and point lights per pixel: on a
+// software rasteriser the pixels are what costs, and most frames have no point light. A pixel
+// gets its colour as picture x tint + fog.
 const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -87,6 +88,7 @@ uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
 uniform int uFog;
+uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uEye;
 uniform int uOrtho;
@@ -94,11 +96,11 @@ uniform vec3 uViewDir;
 #ifdef POINT_LIGHTS
 out vec3 vWorld;
 out vec3 vNormal;
+out vec3 vColorSeen;  // the colour times what fog leaves of it
 #endif
-out vec3 vLight;
-out float vFog;
+out vec4 vTint;
+out vec3 vFogAdd;
 out vec2 vUv;
-out vec4 vColor;
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
   vec3 n = normalize(iNormalMat * aNormal);
@@ -107,14 +109,15 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 light = uAmbient;
   for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  float fog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
 #ifdef POINT_LIGHTS
   vWorld = w.xyz;
   vNormal = n;
+  vColorSeen = iColor.rgb * fog;
 #endif
-  vLight = light;
-  vFog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
+  vTint = vec4(iColor.rgb * light * fog, iColor.a);
+  vFogAdd = uFogColor * (1.0 - fog);
   vUv = aUv;
-  vColor = iColor;
   gl_Position = uViewProj * w;
 }
 )";
@@ -126,31 +129,32 @@ uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-uniform vec3 uFogColor;
 #ifdef POINT_LIGHTS
 in vec3 vWorld;
 in vec3 vNormal;
+in vec3 vColorSeen;
 #endif
-in vec3 vLight;
-in float vFog;
+in vec4 vTint;
+in vec3 vFogAdd;
 in vec2 vUv;
-in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  vec3 light = vLight;
+  vec3 tint = vTint.rgb;
 #ifdef POINT_LIGHTS
   {
     vec3 n = normalize(vNormal);
+    vec3 light = vec3(0.0);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 d = uPointPos[i] - vWorld;
       float dist = length(d);
       float att = clamp(1.0 - dist / max(uPointRange[i], 1e-3), 0.0, 1.0);
       light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
     }
+    tint += light * vColorSeen;
   }
 #endif
-  vec4 base = uTextured == 1 ? vColor * texture(uTex, vUv) : vColor;
-  fragColor = vec4(mix(uFogColor, base.rgb * light, vFog), base.a);
+  vec4 picture = uTextured == 1 ? texture(uTex, vUv) : vec4(1.0);
+  fragColor = vec4(picture.rgb * tint + vFogAdd, picture.a * vTint.a);
 }
 )";
 
