@@ -75,6 +75,17 @@ class DesktopTest : public test::EngineFixture {
     plat::UI::Reset();
   }
 
+  // The main camera 10 m in front of the origin, looking along +Z, 10 m of the world high.
+  static void FrontCamera(Scene& s, glm::vec4 background) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.f, 0.f, -10.f});
+    auto* c = cam->AddComponent<plat::Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 5.f;
+    c->backgroundColor = background;
+  }
+
   static Object* Canvas(Scene& s) {
     Object* o = s.CreateObject("Canvas");
     o->AddComponent<plat::RectTransform>();
@@ -210,13 +221,7 @@ TEST_F(DesktopTest, FrameShowsBoxesInTheirColoursLabelsInBothScriptsAndTheButton
       {"Mavi", {3.f, -2.f, 0.f}, {0, 0, 1, 1}, {0, 0, 255}},
   };
   LoadScene("Cizim", [&](Scene& s) {
-    Object* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0.f, 0.f, -10.f});
-    auto* c = cam->AddComponent<plat::Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 5.f;
-    c->backgroundColor = {0.1f, 0.1f, 0.1f, 1.f};
+    FrontCamera(s, {0.1f, 0.1f, 0.1f, 1.f});
     // Shines along +Z, straight onto the faces the camera sees.
     s.CreateObject("Sun")->AddComponent<plat::Light>();
     for (const BoxCase& b : boxes) {
@@ -329,13 +334,7 @@ TEST_F(DesktopTest, ResidentMemoryStaysFlatOverHundredsOfFrames) {
 TEST_F(DesktopTest, PointLightsBrightenAndFogTakesOverWhatIsFar) {
   plat::Light* lamp = nullptr;
   LoadScene("Isik", [&](Scene& s) {
-    Object* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0.f, 0.f, -10.f});
-    auto* c = cam->AddComponent<plat::Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 5.f;
-    c->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+    FrontCamera(s, {0.f, 0.f, 0.f, 1.f});
     Object* box = s.CreateObject("Kutu");
     box->transform().SetLocalScale(glm::vec3(4.f));
     box->AddComponent<plat::MeshRenderer>()->color = {0.5f, 0.5f, 0.5f, 1.f};
