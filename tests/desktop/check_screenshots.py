@@ -75,8 +75,10 @@ CHECKS = {
         ("the gold title above the middle", (0.3, 0.28, 0.7, 0.42), gold, 0.04, 0.8),
     ],
     "arayuz": [
-        ("the black background", WHOLE, dark, 0.5, 1.0),
+        ("the stage's evening sky above the middle", (0.0, 0.15, 0.6, 0.55), near((48, 76, 120), 20), 0.5, 1.0),
+        ("the stage's ground below", (0.0, 0.62, 1.0, 0.72), near((87, 135, 73), 24), 0.4, 1.0),
         ("the gold money counter at the top", (0.4, 0.0, 0.6, 0.12), gold, 0.002, 0.5),
+        ("the orange tutorial button at the bottom", (0.42, 0.87, 0.58, 0.95), near((230, 140, 26), 30), 0.5, 1.0),
     ],
     "ada": [
         ("the island's grass", WHOLE, grass, 0.25, 0.95),
