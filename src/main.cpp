@@ -83,9 +83,15 @@ void PrintUsage(FILE* out) {
                "  --character N         the player's character, 0 to 14\n"
                "  --boss N              the last boss beaten, 0 to 4\n"
                "  --tutorial            play the tutorial\n"
-               "headless runs:\n"
-               "  --report FILE         write a JSON report of the run when it ends\n"
-               "  --input FILE          play a JSON script of timed input (clicks, keys, stick, focus, network)\n");
+               "in the window:\n"
+               "  mouse or touch        work the buttons (pressed while held, as the fire button wants)\n"
+               "  W A S D, arrow keys   move the on-screen joystick\n"
+               "  Esc                   open or close the match's settings window\n"
+               "  F11                   full screen on or off\n"
+               "reports and scripts:\n"
+               "  --report FILE         write a JSON report of the run when it ends (window runs too)\n"
+               "  --input FILE          play a JSON script of timed input (clicks, keys, stick, focus, network;\n"
+               "                        headless runs)\n");
 }
 
 template <class T>
@@ -229,8 +235,8 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
     err = "--screenshot needs --seconds N";
     return false;
   }
-  if (!o.headless && (!o.report.empty() || !o.input.empty())) {
-    err = std::string(o.report.empty() ? "--input" : "--report") + " needs --headless";
+  if (!o.headless && !o.input.empty()) {
+    err = "--input needs --headless";
     return false;
   }
   return true;
@@ -364,8 +370,22 @@ int main(int argc, char** argv) {
 
   if (!opt.headless) {
 #ifdef ADA_HAVE_DESKTOP
-    return exitCode(
-        plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot));
+    bool reportFailed = false;
+    auto writeReport = [&] {
+      if (opt.report.empty()) return;
+      plat::Scene* active = engine.activeScene();
+      const plat::ReportValue report = plat::RunReport::Compose(active ? active->name() : std::string(),
+                                                                static_cast<double>(plat::Time::time),
+                                                                plat::Time::frameCount);
+      std::string why;
+      if (!plat::RunReport::WriteFile(opt.report, report, &why)) {
+        std::fprintf(stderr, "ada-rivals: the report was not written: %s\n", why.c_str());
+        reportFailed = true;
+      }
+    };
+    const int code =
+        plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot, writeReport);
+    return exitCode(code == 0 && reportFailed ? 1 : code);
 #else
     std::fprintf(stderr,
                  "ada-rivals: this build has no window front end.\n"

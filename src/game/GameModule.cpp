@@ -39,6 +39,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Menu.
   reg.Register<ArayuzYonetim>();
+  ArayuzYonetim::CagrilariKaydet(reg);
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();

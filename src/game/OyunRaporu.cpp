@@ -31,9 +31,14 @@ constexpr Anahtar kSifreliAnahtarlar[] = {
     {"OyunAmaciTamamTiklandi", Tur::Bool}, {"SeciliDil", Tur::Text},
     {"GenelYeteneklerString", Tur::Text},  {"GunlukGorevler", Tur::Text},
     {"HaftalikGorevler", Tur::Text},
+    // The menu shell's.
+    {"YoncaSayisi", Tur::Int},        {"KitapSayisi", Tur::Int},
+    {"EnvanterTutorialAsama", Tur::Int}, {"YeniGorevVar", Tur::Bool},
+    {"VerilenRate", Tur::Bool},
 };
 // Plain keys whose presence alone counts.
-constexpr const char* kDuzAnahtarlar[] = {"GeceGunduzAciklamaKapatildi", "YaratiklariOldurAciklamaKapatildi"};
+constexpr const char* kDuzAnahtarlar[] = {"GeceGunduzAciklamaKapatildi", "YaratiklariOldurAciklamaKapatildi",
+                                          "IlkKarakterSecimiYapildi"};
 
 ReportValue Profil() {
   auto& sec = plat::prefs::Secure();
@@ -81,6 +86,7 @@ ReportValue MenuBolumu() {
   for (const auto& b : A::secilenBayraklar) bayraklar.Push(b ? ReportValue(b.name()) : ReportValue());
   v.Set("secilenBayraklar", std::move(bayraklar));
   v.Set("baslangicPozisyonlari", Liste(A::baslangicPozisyonlari));
+  if (const A* menu = A::Etkin()) menu->RaporaEkle(v);
   return v;
 }
 

@@ -22,6 +22,8 @@
 #include "platform/input/Overlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -71,6 +73,17 @@ class DesktopTest : public test::EngineFixture {
     EngineFixture::TearDown();
     window.reset();
     plat::UI::Reset();
+  }
+
+  // The main camera 10 m in front of the origin, looking along +Z, 10 m of the world high.
+  static void FrontCamera(Scene& s, glm::vec4 background) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.f, 0.f, -10.f});
+    auto* c = cam->AddComponent<plat::Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 5.f;
+    c->backgroundColor = background;
   }
 
   static Object* Canvas(Scene& s) {
@@ -208,13 +221,7 @@ TEST_F(DesktopTest, FrameShowsBoxesInTheirColoursLabelsInBothScriptsAndTheButton
       {"Mavi", {3.f, -2.f, 0.f}, {0, 0, 1, 1}, {0, 0, 255}},
   };
   LoadScene("Cizim", [&](Scene& s) {
-    Object* cam = s.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0.f, 0.f, -10.f});
-    auto* c = cam->AddComponent<plat::Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 5.f;
-    c->backgroundColor = {0.1f, 0.1f, 0.1f, 1.f};
+    FrontCamera(s, {0.1f, 0.1f, 0.1f, 1.f});
     // Shines along +Z, straight onto the faces the camera sees.
     s.CreateObject("Sun")->AddComponent<plat::Light>();
     for (const BoxCase& b : boxes) {
@@ -271,6 +278,98 @@ TEST_F(DesktopTest, FrameShowsBoxesInTheirColoursLabelsInBothScriptsAndTheButton
   char sig[8] = {};
   in.read(sig, 8);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// Many batches a frame (pictures and labels take turns, so the batch changes texture at each
+// widget), drawn and shown as the main loop does: the driver must not keep a copy of each
+// batch's vertices. Before the vertex stream reused its buffer this grew by megabytes a frame.
+TEST_F(DesktopTest, ResidentMemoryStaysFlatOverHundredsOfFrames) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so resident memory grows regardless";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so resident memory grows regardless";
+#endif
+#endif
+  LoadScene("Bellek", [&](Scene& s) {
+    Object* cam = s.CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0.f, 6.f, -12.f});
+    cam->transform().LookAt({0.f, 0.f, 0.f});
+    cam->AddComponent<plat::Camera>();
+    s.CreateObject("Sun")->AddComponent<plat::Light>();
+    for (int i = 0; i < 40; ++i) {
+      Object* o = s.CreateObject("Kutu");
+      o->transform().SetPosition({static_cast<float>(i % 8) - 4.f, 0.f, static_cast<float>(i / 8)});
+      o->AddComponent<plat::MeshRenderer>()->color = {0.5f, 0.3f, 0.2f, 1.f};
+      o->AddComponent<plat::ParticleSystem>();
+    }
+    Object* canvas = Canvas(s);
+    for (int i = 0; i < 40; ++i) {
+      const glm::vec2 at{static_cast<float>(i % 8) * 70.f - 280.f, static_cast<float>(i / 8) * 80.f - 200.f};
+      Rect(s, canvas, "Resim", at, {60, 30})->AddComponent<plat::Image>()->color = {0.2f, 0.6f, 0.9f, 1.f};
+      Label(s, canvas, "Yazi", at + glm::vec2(0.f, 35.f), {60, 30}, std::to_string(i), {1, 1, 1, 1})->fontSize = 18;
+    }
+  });
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PumpEvents();
+      window->Step(1.f / 30.f);
+      window->Present();
+    }
+  };
+  frames(60);
+  window->Finish();
+  const std::size_t settled = plat::desktop::ResidentMemoryBytes();
+  ASSERT_GT(settled, 0u) << "resident memory cannot be read here";
+  frames(400);
+  window->Finish();
+  const std::size_t after = plat::desktop::ResidentMemoryBytes();
+  const double grownMb = (static_cast<double>(after) - static_cast<double>(settled)) / (1024.0 * 1024.0);
+  EXPECT_LT(grownMb, 40.0) << "from " << settled / (1024 * 1024) << " MB to " << after / (1024 * 1024) << " MB";
+}
+
+// A grey box seen head on: lit by the ambient light alone, then also by a point light in front
+// of it (which only the pixels take in), then under dense fog that turns it the fog's colour.
+TEST_F(DesktopTest, PointLightsBrightenAndFogTakesOverWhatIsFar) {
+  plat::Light* lamp = nullptr;
+  LoadScene("Isik", [&](Scene& s) {
+    FrontCamera(s, {0.f, 0.f, 0.f, 1.f});
+    Object* box = s.CreateObject("Kutu");
+    box->transform().SetLocalScale(glm::vec3(4.f));
+    box->AddComponent<plat::MeshRenderer>()->color = {0.5f, 0.5f, 0.5f, 1.f};
+    // A sun that gives nothing, so the scene has a light and gets no stand-in one.
+    s.CreateObject("Gunes")->AddComponent<plat::Light>()->intensity = 0.f;
+    Object* l = s.CreateObject("Lamba");
+    l->transform().SetPosition({0.f, 0.f, -3.f});
+    lamp = l->AddComponent<plat::Light>();
+    lamp->type = plat::LightType::Point;
+    lamp->range = 8.f;
+    lamp->color = {1.f, 0.f, 0.f, 1.f};
+    l->SetActive(false);
+  });
+  plat::RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1.f};
+  plat::RenderSettings::fog = false;
+  Step(2);
+  Grab();
+  const Rgb plain = At({kWidth / 2.f, kHeight / 2.f});
+  EXPECT_TRUE(Near(plain, {51, 51, 51}, 3)) << plain.r << "," << plain.g << "," << plain.b;
+
+  lamp->object()->SetActive(true);
+  Step(1);
+  Grab();
+  const Rgb lit = At({kWidth / 2.f, kHeight / 2.f});
+  EXPECT_GT(lit.r, plain.r + 40) << "the red lamp in front reddens the face";
+  EXPECT_TRUE(Near({lit.g, lit.b, lit.b}, {plain.g, plain.b, plain.b}, 3)) << lit.r << "," << lit.g << "," << lit.b;
+
+  lamp->object()->SetActive(false);
+  plat::RenderSettings::fog = true;
+  plat::RenderSettings::fogColor = {0.f, 0.f, 1.f, 1.f};
+  plat::RenderSettings::fogDensity = 1.f;
+  Step(1);
+  Grab();
+  EXPECT_TRUE(Near(At({kWidth / 2.f, kHeight / 2.f}), {0, 0, 255}, 6)) << "eight metres of dense fog";
+  plat::RenderSettings::Reset();
 }
 
 TEST_F(DesktopTest, GroupAlphaAndFillAmountShapeWhatIsDrawn) {

@@ -145,18 +145,6 @@ class MatchFixture : public test::EngineFixture {
 
   plat::Object* Obj(const char* name) { return scene().FindIncludingInactive(name); }
 
-  // Frames of `dt` while letting the local server answer, until `done` holds (a real-time
-  // guard against a hang, not a speed check).
-  bool FramesUntil(const std::function<bool()>& done, float dt = 1.f / 30.f) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frames(1, dt);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   // The actions the server received, in order.
   std::vector<std::string> PostedActions() const {
     std::vector<std::string> out;

@@ -1,5 +1,8 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "game/GameModule.h"
 #include "platform/core/StaticState.h"
 #include "platform/data/EngineModules.h"
@@ -37,5 +40,15 @@ void EngineFixture::Frames(int n, float dt) {
 }
 
 void EngineFixture::RunSeconds(float seconds, float dt) { plat::Engine::Get().RunFor(seconds, dt); }
+
+bool EngineFixture::FramesUntil(const std::function<bool()>& done, float dt) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Frames(1, dt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 }  // namespace test

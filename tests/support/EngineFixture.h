@@ -26,6 +26,10 @@ class EngineFixture : public ::testing::Test {
   // Runs frames of `dt` seconds.
   void Frames(int n, float dt = 1.f / 30.f);
   void RunSeconds(float seconds, float dt = 1.f / 30.f);
+  // Runs frames of `dt` game seconds, letting a little real time pass between them so a local
+  // server can answer, until `done` holds. False when it never did (a generous real-time guard,
+  // not a speed check).
+  bool FramesUntil(const std::function<bool()>& done, float dt = 1.f / 30.f);
   plat::Engine& engine() { return plat::Engine::Get(); }
   plat::Scene& scene() { return *plat::Engine::Get().activeScene(); }
 };

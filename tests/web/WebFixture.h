@@ -89,19 +89,6 @@ class WebFixture : public test::EngineFixture {
     return *scene().Find("ArayuzYonetim")->GetComponent<game::ArayuzYonetim>();
   }
 
-  // Runs frames of `dt` game seconds, letting a little real time pass between them so the
-  // local server can answer, until `done` holds. False when it never did (a generous real-time
-  // guard, not a speed check).
-  bool FramesUntil(const std::function<bool()>& done, float dt = 1.f / 30.f) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frames(1, dt);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   // Frames until no post is on the wire any more, then one more so a routine that saw its
   // reply has handled it.
   bool SettleFrames() {

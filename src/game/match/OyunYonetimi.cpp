@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -431,6 +432,12 @@ void OyunYonetimi::Start() {
     geceGunduzDalgaSirasi = 0;
     StartRoutine(GunduzBaslat(false));
   }
+  // On a keyboard, Escape opens the settings window (and closes it again).
+  if (ayarlarPencere)
+    plat::Input::SetEscapeAction(this, [this] {
+      if (ayarlarPencere->activeSelf()) AyarlarButonKapatTiklandi();
+      else AyarlarButonTiklandi();
+    });
 }
 
 void OyunYonetimi::Update() { ++saniyedekiFrameSayisi; }
@@ -448,7 +455,10 @@ plat::Routine OyunYonetimi::LateStart() {
   if (!ogretici && oyunModu != 2) StartRoutine(BaglantiKontrol());
 }
 
-void OyunYonetimi::OnDestroy() { MacRaporunuSakla(*this); }
+void OyunYonetimi::OnDestroy() {
+  plat::Input::ClearEscapeAction(this);
+  MacRaporunuSakla(*this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sound and frame rate

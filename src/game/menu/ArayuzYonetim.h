@@ -14,8 +14,20 @@
 #include "platform/ui/Selectable.h"
 #include "platform/routine/Routine.h"
 
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Ref.h"
+
 namespace plat {
+class Animation;
+class AudioSource;
+class ComponentRegistry;
+class ReportValue;
 class Object;
+class StoreReview;
 class Text;
 }
 
@@ -41,6 +53,11 @@ class ArayuzYonetim : public plat::Component {
 
   ArayuzYonetim();
   ArayuzYonetim(const ArayuzYonetim&) = default;
+
+  // The handlers scene data binds to buttons (UI calls), registered with the component.
+  static void CagrilariKaydet(plat::ComponentRegistry& reg);
+  // The controller of the menu scene now loaded, or null.
+  static ArayuzYonetim* Etkin() { return etkin_.Get(); }
 
   void Fields(plat::FieldVisitor& f) override;
   // The menu's start-up: runs once per menu load, in an order the game data relies on.
@@ -101,6 +118,51 @@ class ArayuzYonetim : public plat::Component {
   void YuklemeSahneOlustur();
   // A shuffled permutation of 0 to 3: entries 0 to 2 the rivals' start points, 3 the player's.
   void BaslangicPozisyonlariniAta();
+
+  // ---- Shell (ArayuzYonetimKabuk.cpp): entry check, level-up, services, quitting ----
+  // The first of `nesne` and its descendants (inactive ones too, depth-first, the object
+  // first) whose name contains `isim`; null when none does.
+  static plat::Object* BaskasindaBulIceren(plat::Object* nesne, std::string_view isim);
+  static std::vector<plat::Object*> BaskasindaBulIcerenHepsi(plat::Object* icindeAranacak, std::string_view isim);
+  // Menu sound `sesNo` at a slightly varied pitch, or at pitch 1; nothing while effects are off.
+  void EfektCal(int sesNo);
+  void EfektCalPichSiz(int sesNo);
+  void MesajKutusuGoster(const std::string& baslik, const std::string& aciklama);
+  void MesajKutusuKapat();
+  // The pointer finger moving from `baslangic` to `bitis` and back, until stopped or either goes.
+  void ParmakRutinBaslat(plat::Object* baslangic, plat::Object* bitis);
+  void ParmakDurdur();
+  plat::Routine ParmakOynat(plat::Ref<plat::Object> baslangicNesnesi, plat::Ref<plat::Object> bitisNesnesi);
+  // The finger's speed (trips per second) for two objects `d` screen pixels apart.
+  static float ParmakHizi(float d);
+  static void SecPrefsIntYaz(const std::string& key, int deger);
+  void KorutinDurdur(const plat::RoutineHandle& durdurulacak);
+  plat::Routine BekleEfektCal(int efektNuu, float beklemeSuresi);
+  plat::Routine BekleMuzikAc(float beklemeSuresi);
+  plat::Routine BekleSeviyeAnimOynat(float beklemeSuresi);
+  plat::Routine BekleGosterilecekPencereKontrolEt();
+  // At most one entry window: the level-up rewards, the chest hint or the rating window.
+  void GosterilecekPencereKontrol();
+  void SeviyeAtlamaPenceresiGoster();
+  void LevelUpTamamButonuTiklandi();
+  void IlkKarakterSecimiKontrol();
+  void OyundanCikButonuTiklandi();
+  void BaglantiHatasiOkTiklandi();
+  // Lobby buttons by tutorial progress.
+  void TutorialKilitleriniUygula();
+  void ZorlukVeModResimleriniGoster();
+
+  // What the shell did in this menu load, for the run report.
+  enum class GirisPenceresi { Yok, LevelUp, SandikIpucu, Rate };
+  GirisPenceresi girisPenceresi = GirisPenceresi::Yok;
+  struct CalinanSes {
+    int no;
+    float zaman;
+    float perde;
+  };
+  std::vector<CalinanSes> calinanSesler;
+  // Adds the shell's fields to the run report's "menu" section (ArayuzYonetimRapor.cpp).
+  void RaporaEkle(plat::ReportValue& menu) const;
 
   // ---- Web service (game/web/ArayuzYonetimWeb.cpp) ----
   // Each is a timed routine of this controller (StartRoutine), so it ends with the menu scene
@@ -215,6 +277,113 @@ class ArayuzYonetim : public plat::Component {
   std::string yetenekPenceresineYonlendiren;
   std::string carkifelekPenceresineYonlendiren;
 
+  // Shell state of this menu load.
+  glm::vec3 ustParaKutusuGOOrjinalKonum{0.f};
+  glm::quat oyuncuKarakterBaslangicRotasyonu{1.f, 0.f, 0.f, 0.f};
+  bool carkiFelekRastgeleYapildi = false;
+  std::string sandigaSonYonlendiren = "Market";
+  int satinAlinanSandikNo = -1;
+  bool yeniGorevVar = false;
+  std::shared_ptr<plat::StoreReview> _reviewManager;
+  plat::RoutineHandle parmakRutin;
+
+  // Scene data of the shell.
+  std::vector<plat::AudioSource*> sesKaynaklari;  // menu sounds by number
+  plat::Object* canvasGO = nullptr;
+  plat::Object* kameraGO = nullptr;
+  glm::vec3 kameraIlkPozisyon{0.f};
+  plat::Object* karakterAvatarGO = nullptr;
+  plat::Object* kopekAvatarGO = nullptr;
+  plat::Object* ustParaKutusuGO = nullptr;
+  // The chest card: the scene names a template, the start-up puts a switched-off copy here.
+  plat::Object* SandikKarti = nullptr;
+  plat::Object* mesajKutusuPurpleGO = nullptr;
+  plat::Object* parmakGO = nullptr;
+  plat::Object* yeniSeviyePencere = nullptr;
+  plat::Text* levelupMetin = nullptr;
+  plat::Object* anaMenuSandikGO = nullptr;
+  plat::Object* girisOkGO = nullptr;
+  plat::Object* sagMenuGO = nullptr;
+  plat::Object* agacGO = nullptr;
+  plat::Object* karakterButonuOk = nullptr;
+  plat::Object* envanterGeriButonGO = nullptr;
+  plat::Image* arayuzZorlukResim = nullptr;
+  plat::Image* arayuzZorlukResim2 = nullptr;
+  plat::Image* arayuzModResim = nullptr;
+  plat::Image* arayuzModResim2 = nullptr;
+  std::vector<std::string> zorlukSpriteleri;  // sprite names, difficulty 0 to 4
+  std::vector<std::string> modSpriteleri;     // sprite names, mode 0 to 2
+  plat::Object* karakterAvatarSecimPenceresiTamamButon = nullptr;
+  plat::Object* networkHatasiPencereGO = nullptr;
+  std::vector<int> sandikFiyatlari;  // entry 0 the normal chest
+
+  // Scene data of the windows, bound here so their code lands on widgets that already stand.
+  // "Lobby" is both lobiArayuzGO and lobiKapsayici.
+  plat::Object* lobiArayuzGO = nullptr;
+  plat::Object* lobiKapsayici = nullptr;
+  plat::Object* marketArayuzGO = nullptr;
+  plat::Object* gorevlerPencereGO = nullptr;
+  plat::Object* envanterPencere = nullptr;
+  plat::Object* ayarlarPencereGO = nullptr;
+  plat::Object* bayrakSecimPencere = nullptr;
+  plat::Object* bayrakSecimiList = nullptr;
+  plat::Object* bayrakKartiOrnek = nullptr;  // a template
+  plat::Object* silmeButonu = nullptr;
+  plat::Object* modModArayuz = nullptr;
+  plat::Object* zorlukModArayuz = nullptr;
+  std::vector<plat::Object*> modCerceveleri;     // per mode 0 to 2
+  std::vector<plat::Object*> zorlukCerceveleri;  // per difficulty 0 to 4
+  plat::Object* bossPenceresi = nullptr;
+  // Labels the language routine writes.
+  plat::Text* dukkanArayuzBaslik = nullptr;
+  plat::Text* dukkanSandiklarBaslik = nullptr;
+  plat::Text* dukkanNormalSandikMetin = nullptr;
+  plat::Text* dukkanEpikSandikMetin = nullptr;
+  plat::Text* dukkanTitanSandikMetin = nullptr;
+  plat::Text* anaMenuKopeklerMetin = nullptr;
+  plat::Text* modArayuzMetin = nullptr;
+  plat::Text* zorlukArayuzMetin = nullptr;
+  plat::Text* genelYetenekCevirButonMetin = nullptr;
+  plat::Text* genelYetenekKapatButonMetin = nullptr;
+  plat::Text* baslangicPozisyonlariMetin = nullptr;
+  // Chests.
+  std::vector<plat::Object*> sandiklarGOList;
+  std::vector<plat::Object*> sandikParlamalarGOList;
+  plat::Object* SandikAcButon = nullptr;
+  plat::Object* SandikAlButon = nullptr;
+  plat::Text* envanterSandikFiyatMetin = nullptr;
+  std::string copKutusu;  // sprite name
+  // Wheel.
+  plat::Object* carkifelekPencereGO = nullptr;
+  plat::Object* CarkifelekDonenKisim = nullptr;
+  plat::Object* carkifelekEfekt1Go = nullptr;
+  plat::Object* carkifelekCevirButonu = nullptr;
+  plat::Animation* kalanYoncaAnim = nullptr;
+  plat::Object* yoncaYokMesajKutusu = nullptr;
+  // General skills.
+  plat::Object* yeteneklerPenceresiGO = nullptr;
+  std::vector<plat::Object*> yetenekKutulariList;
+  plat::Object* genelYetenekCevirButon = nullptr;
+  plat::Object* genelYetenekKapatButon = nullptr;
+  // Rankings, per tab.
+  plat::Object* toplistPencereGo = nullptr;
+  std::vector<plat::Object*> topListScroll;
+  std::vector<plat::Object*> topListListeKapsayici;
+  std::vector<plat::Object*> topListYukleniyorGO;
+  std::vector<plat::Object*> topListOyuncuListeElemani;
+  std::vector<plat::Text*> topListTabMetinler;
+  std::vector<plat::Object*> topListTabFokuslar;
+  std::vector<plat::Text*> topListKalanSureMetinler;
+  std::vector<plat::Object*> topListKalanSureMetinGOlar;
+  plat::Object* topListElemaniOrnek = nullptr;  // a template
+  // Rating.
+  plat::Object* ratePencereGO = nullptr;
+  std::vector<plat::Image*> rateYildizImageleri;
+  std::string rateDoluYildiz;  // sprite names
+  std::string rateBosYildiz;
+  plat::Object* rateButton = nullptr;
+  plat::Object* rewiewEvetButonu = nullptr;
+
   // Scene data.
   // Flag pictures, each named by a lower-case two-letter country code; entry kYedekBayrakNo is
   // the fallback flag. The scene lists them by name (ulkeBayrakIsimleri); the start-up looks the
@@ -230,6 +399,15 @@ class ArayuzYonetim : public plat::Component {
   std::vector<std::string> gonderilenEylemler;
 
  private:
+  static inline plat::Ref<ArayuzYonetim> etkin_;
+  // The audio source of the scene object `isim`, inactive ones included; null when none.
+  plat::AudioSource* SahneSesi(std::string_view isim) const;
+  // Plays menu sound `sesNo` at `perde` while effects are on, and notes it.
+  void SesCal(int sesNo, float perde);
+  // Phrase `satir` in the chosen language.
+  std::string Ifade(int satir) const;
+  void OlusturmaAdimlari();
+  void IlkKareAdimlari();
   void BayraklariYukle();
   void ParaMetniniGuncelle();
   // Reads an integer key, or writes the default there when it is missing.

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define ADA_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -76,6 +78,7 @@ struct Window::Impl {
   glm::ivec2 drawable{0}, windowSize{0};
   // Touch fingers by SDL id; a finger's pointer id is its slot + 1 (the mouse is pointer 0).
   std::vector<SDL_FingerID> fingers;
+  GLsync frameFence = nullptr;  // the last shown frame's
 };
 
 namespace {
@@ -190,6 +193,7 @@ Window::~Window() {
     Joystick::SetExternalInputSource(nullptr);
   }
   if (im.glReady) {
+    if (im.frameFence) glDeleteSync(im.frameFence);
     im.overlay.Release();
     if (im.rendererReady) im.renderer.Release();
   }
@@ -362,7 +366,31 @@ void Window::Render() {
   im.overlay.Draw(im.drawable);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+void Window::Present() {
+  // At most one frame waits in the driver. The offscreen driver's swap does not hand frames to
+  // the rasteriser at all, and without this wait the driver queues every frame's commands, and
+  // the vertex storage they read, until a read-back.
+  Impl& im = *impl_;
+  if (im.frameFence) {
+    glClientWaitSync(im.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));
+    glDeleteSync(im.frameFence);
+  }
+  im.frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  SDL_GL_SwapWindow(im.window);
+}
+
+void Window::Finish() { glFinish(); }
+
+std::size_t ResidentMemoryBytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  unsigned long long size = 0, resident = 0;
+  const int n = std::fscanf(f, "%llu %llu", &size, &resident);
+  std::fclose(f);
+  if (n != 2) return 0;
+  return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   const Impl& im = *impl_;
@@ -405,7 +433,7 @@ int FontFaceFor(char32_t cp) { return g_current ? g_current->renderer.text().Fac
 // ---- the main loop -------------------------------------------------------------------------
 
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath) {
+              const std::string& screenshotPath, const std::function<void()>& atEnd) {
   const bool screenshot = !screenshotPath.empty();
   WindowOptions options;
   options.width = width;
@@ -461,6 +489,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
       std::printf("scene=%s frames=%lld game_time=%.2f screenshot=%s\n", engine.activeSceneName().c_str(),
                   static_cast<long long>(frames), static_cast<double>(Time::time), screenshotPath.c_str());
   }
+  if (atEnd) atEnd();
   engine.Shutdown();
   window.reset();
   return code;

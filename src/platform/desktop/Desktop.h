@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +18,10 @@ namespace plat::desktop {
 // window is closed or, with `seconds` >= 0, that much game time has passed. With a screenshot
 // path the frames are stepped at the target rate without waiting (so the picture does not depend
 // on the machine's speed), the last frame is written there as a PNG and the exit code is 0 (1
-// when the picture could not be written). Returns the process's exit code.
+// when the picture could not be written). `atEnd`, when given, runs after the last frame while
+// the scene is still there (a run report). Returns the process's exit code.
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath);
+              const std::string& screenshotPath, const std::function<void()>& atEnd = {});
 
 struct WindowOptions {
   int width = 1280;
@@ -48,6 +51,8 @@ class Window {
   void Render();
   // Shows the drawn frame.
   void Present();
+  // Waits until everything drawn so far is in the picture (for timing a whole frame).
+  void Finish();
 
   // The drawn frame (call after Render, before Present): RGBA rows, top row first.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
@@ -76,5 +81,8 @@ class Window {
 // Micro Hei), -1 when neither has it (drawn as the Latin face's missing-glyph box) or text is
 // unavailable. Needs an open window.
 int FontFaceFor(char32_t codePoint);
+
+// The process's resident memory in bytes (0 where it cannot be read).
+std::size_t ResidentMemoryBytes();
 
 }  // namespace plat::desktop

@@ -86,6 +86,15 @@ void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glBindVertexArray(0);
   indexCount = static_cast<GLsizei>(indices.size());
+  glm::vec3 lo(0.f), hi(0.f);
+  if (!vertices.empty()) lo = hi = vertices.front().position;
+  for (const MeshVertex& v : vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  center = (lo + hi) * 0.5f;
+  radius = 0.f;
+  for (const MeshVertex& v : vertices) radius = std::max(radius, glm::length(v.position - center));
 }
 
 void GpuMesh::Release() {
@@ -149,7 +158,8 @@ void AddRings(std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, float r, f
 
 }  // namespace
 
-void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx) {
+void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, bool coarse) {
+  const int slices = coarse ? 10 : 24, halfStacks = coarse ? 3 : 8;
   v.clear();
   idx.clear();
   switch (shape) {
@@ -163,13 +173,12 @@ void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& 
       AddFace(v, idx, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}, 0.5f);
       break;
     case Shape::Sphere:
-      AddRings(v, idx, 0.5f, 0.f, 24, 8);
+      AddRings(v, idx, 0.5f, 0.f, slices, halfStacks);
       break;
     case Shape::Capsule:
-      AddRings(v, idx, 0.5f, 0.5f, 24, 8);
+      AddRings(v, idx, 0.5f, 0.5f, slices, halfStacks);
       break;
     case Shape::Cylinder: {
-      const int slices = 24;
       const float pi = glm::pi<float>();
       // Side.
       auto base = static_cast<uint32_t>(v.size());
@@ -376,11 +385,8 @@ bool QuadBatch::Init(std::string* error) {
   uTex_ = glGetUniformLocation(program_, "uTex");
   uAlphaTex_ = glGetUniformLocation(program_, "uAlphaTex");
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  capacity_ = 6 * 4096;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
+  stream_.Init(std::size_t{1} << 21);  // 2 MB, some 58,000 vertices
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, position)));
   glEnableVertexAttribArray(1);
@@ -388,7 +394,7 @@ bool QuadBatch::Init(std::string* error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, color)));
   glBindVertexArray(0);
-  vertices_.reserve(capacity_);
+  vertices_.reserve(6 * 4096);
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = MakeTexture(1, 1, white, false);
   return true;
@@ -396,10 +402,10 @@ bool QuadBatch::Init(std::string* error) {
 
 void QuadBatch::Release() {
   if (program_) glDeleteProgram(program_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
+  stream_.Release();
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (white_) glDeleteTextures(1, &white_);
-  program_ = vao_ = vbo_ = white_ = 0;
+  program_ = vao_ = white_ = 0;
 }
 
 void QuadBatch::Begin(const glm::mat4& matrix) {
@@ -420,14 +426,16 @@ void QuadBatch::Quad(GLuint texture, bool alphaTexture, const glm::vec3 c[4], co
 }
 
 void QuadBatch::Quad(GLuint texture, bool alphaTexture, const glm::vec3 c[4], const glm::vec2 uv[4], const glm::vec4 col[4]) {
-  Use(texture, alphaTexture);
+  const bool solid = !texture && solidTexture_;
+  Use(solid ? solidTexture_ : texture, solid || alphaTexture);
   static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : kOrder) vertices_.push_back({c[i], uv[i], col[i]});
+  for (int i : kOrder) vertices_.push_back({c[i], solid ? solidUv_ : uv[i], col[i]});
 }
 
 void QuadBatch::Triangle(GLuint texture, const glm::vec3 p[3], const glm::vec2 uv[3], const glm::vec4& color) {
-  Use(texture, false);
-  for (int i = 0; i < 3; ++i) vertices_.push_back({p[i], uv[i], color});
+  const bool solid = !texture && solidTexture_;
+  Use(solid ? solidTexture_ : texture, solid);
+  for (int i = 0; i < 3; ++i) vertices_.push_back({p[i], solid ? solidUv_ : uv[i], color});
 }
 
 void QuadBatch::Flush() {
@@ -439,15 +447,50 @@ void QuadBatch::Flush() {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  capacity_ = std::max(capacity_, vertices_.capacity());
-  // Fresh storage each time (orphaning), so the driver need not wait for the previous draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BatchVertex)), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(BatchVertex)), vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  const std::size_t offset =
+      stream_.Write(vertices_.data(), vertices_.size() * sizeof(BatchVertex), sizeof(BatchVertex));
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset / sizeof(BatchVertex)), static_cast<GLsizei>(vertices_.size()));
   glBindVertexArray(0);
   ++drawCalls_;
   vertices_.clear();
+}
+
+// ---- streamed vertex data ------------------------------------------------------------------
+
+void StreamBuffer::Init(std::size_t bytes) {
+  if (!vbo_) glGenBuffers(1, &vbo_);
+  capacity_ = bytes;
+  used_ = 0;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+}
+
+void StreamBuffer::Release() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  vbo_ = 0;
+  capacity_ = used_ = 0;
+}
+
+std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t align) {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  std::size_t offset = align > 1 ? (used_ + align - 1) / align * align : used_;
+  if (offset + bytes > capacity_) {
+    capacity_ = std::max<std::size_t>(capacity_, 4096);
+    while (capacity_ < bytes) capacity_ *= 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    offset = 0;
+  }
+  // The range was not drawn from since the buffer got its storage: no need to wait for the driver.
+  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (dst) {
+    std::memcpy(dst, data, bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+  }
+  used_ = offset + bytes;
+  return offset;
 }
 
 }  // namespace plat::desktop

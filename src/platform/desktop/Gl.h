@@ -33,6 +33,11 @@ struct MeshVertex {
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
+  // A sphere around all vertices, in the mesh's own space (for culling and detail).
+  glm::vec3 center{0.f};
+  float radius = 0.f;
+  // The same shape with fewer triangles, for when it is small on the screen (or none).
+  const GpuMesh* coarse = nullptr;
   void Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices);
   void Release();
   bool valid() const { return vao != 0; }
@@ -42,7 +47,8 @@ struct GpuMesh {
 // cylinder 2 m tall and 1 m across, plane 10 x 10 m facing up.
 enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Count };
 Shape ShapeFromName(std::string_view name);
-void BuildShape(Shape shape, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices);
+// `coarse` builds round shapes with fewer facets, for when they are small on the screen.
+void BuildShape(Shape shape, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices, bool coarse = false);
 // Triangles given as positions and index triples; flat normals, planar UVs. Bad indices skipped.
 void BuildTriangleMesh(const std::vector<glm::vec3>& positions, const std::vector<int>& indices,
                        std::vector<MeshVertex>& vertices, std::vector<uint32_t>& outIndices);
@@ -73,8 +79,25 @@ class TextureCache {
 
 GLuint MakeTexture(int width, int height, const uint8_t* rgba, bool mipmaps);
 
+// A vertex buffer of fixed size written front to back, frame after frame. A write that does not
+// fit gives the buffer fresh storage (the driver keeps the old one only until the draws that read
+// it are done), so data streams through it without an allocation per draw and without waiting.
+class StreamBuffer {
+ public:
+  void Init(std::size_t bytes);
+  void Release();
+  GLuint id() const { return vbo_; }
+  // Binds the buffer to GL_ARRAY_BUFFER, writes `bytes` at an offset that is a multiple of
+  // `align` and returns that offset.
+  std::size_t Write(const void* data, std::size_t bytes, std::size_t align);
+
+ private:
+  GLuint vbo_ = 0;
+  std::size_t capacity_ = 0, used_ = 0;
+};
+
 // Coloured, textured triangles sharing one texture and one matrix, drawn in as few calls as the
-// texture changes allow. Buffers keep their size between frames.
+// texture changes allow. Vertices stream through one buffer of fixed size, batch after batch.
 struct BatchVertex {
   glm::vec3 position;
   glm::vec2 uv;
@@ -96,18 +119,26 @@ class QuadBatch {
             const glm::vec4 colors[4]);
   void Triangle(GLuint texture, const glm::vec3 p[3], const glm::vec2 uv[3], const glm::vec4& color);
   void Flush();
+  // Untextured quads and triangles are drawn from this spot of a coverage texture (a covered
+  // block of the glyph atlas), so they join the text's batches; without one, from a white texture.
+  void SetSolid(GLuint alphaTexture, glm::vec2 uv) {
+    solidTexture_ = alphaTexture;
+    solidUv_ = uv;
+  }
   GLuint whiteTexture() const { return white_; }
   int drawCalls() const { return drawCalls_; }
   void ResetStats() { drawCalls_ = 0; }
 
  private:
   void Use(GLuint texture, bool alphaTexture);
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  GLuint program_ = 0, vao_ = 0, white_ = 0;
+  StreamBuffer stream_;
   GLint uMatrix_ = -1, uTex_ = -1, uAlphaTex_ = -1;
-  std::size_t capacity_ = 0;
   std::vector<BatchVertex> vertices_;
   GLuint texture_ = 0;
   bool alphaTexture_ = false;
+  GLuint solidTexture_ = 0;
+  glm::vec2 solidUv_{0.f};
   glm::mat4 matrix_{1.f};
   int drawCalls_ = 0;
 };

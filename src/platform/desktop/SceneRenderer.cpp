@@ -71,66 +71,90 @@ glm::vec3 ProjectToScreen(const Camera& camera, glm::vec2 size, const glm::vec3&
 
 namespace {
 
-const char* kLitVs = R"(#version 330 core
+// The sun, the ambient light and fog are taken per vertex and point lights per pixel: on a
+// software rasteriser the pixels are what costs, and most frames have no point light. A pixel
+// gets its colour as picture x tint + fog.
+const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// Per instance: where it is, how its normals turn, its colour.
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMat;
+layout(location = 10) in vec4 iColor;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUv = aUv;
-  gl_Position = uViewProj * w;
-}
-)";
-
-const char* kLitFs = R"(#version 330 core
-uniform vec4 uColor;
-uniform sampler2D uTex;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
-uniform int uPointCount;
-uniform vec3 uPointPos[8];
-uniform vec3 uPointColor[8];
-uniform float uPointRange[8];
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uEye;
 uniform int uOrtho;
 uniform vec3 uViewDir;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-out vec4 fragColor;
+#ifdef POINT_LIGHTS
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColorSeen;  // the colour times what fog leaves of it
+#endif
+out vec4 vTint;
+out vec3 vFogAdd;
+out vec2 vUv;
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 toEye = uOrtho == 1 ? -uViewDir : normalize(uEye - vWorld);
+  vec4 w = iModel * vec4(aPos, 1.0);
+  vec3 n = normalize(iNormalMat * aNormal);
+  vec3 toEye = uOrtho == 1 ? -uViewDir : normalize(uEye - w.xyz);
   // Faces are drawn from both sides; light the side that is seen.
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 light = uAmbient;
   for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPos[i] - vWorld;
-    float dist = length(d);
-    float att = clamp(1.0 - dist / max(uPointRange[i], 1e-3), 0.0, 1.0);
-    light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
+  float fog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
+#ifdef POINT_LIGHTS
+  vWorld = w.xyz;
+  vNormal = n;
+  vColorSeen = iColor.rgb * fog;
+#endif
+  vTint = vec4(iColor.rgb * light * fog, iColor.a);
+  vFogAdd = uFogColor * (1.0 - fog);
+  vUv = aUv;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFs = R"(
+uniform sampler2D uTex;
+uniform int uTextured;
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColorSeen;
+#endif
+in vec4 vTint;
+in vec3 vFogAdd;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  vec3 tint = vTint.rgb;
+#ifdef POINT_LIGHTS
+  {
+    vec3 n = normalize(vNormal);
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 d = uPointPos[i] - vWorld;
+      float dist = length(d);
+      float att = clamp(1.0 - dist / max(uPointRange[i], 1e-3), 0.0, 1.0);
+      light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * att * att;
+    }
+    tint += light * vColorSeen;
   }
-  vec4 base = uColor * texture(uTex, vUv);
-  vec3 c = base.rgb * light;
-  if (uFog == 1) {
-    float f = exp(-pow(uFogDensity * length(uEye - vWorld), 2.0));
-    c = mix(uFogColor, c, clamp(f, 0.0, 1.0));
-  }
-  fragColor = vec4(c, base.a);
+#endif
+  vec4 picture = uTextured == 1 ? texture(uTex, vUv) : vec4(1.0);
+  fragColor = vec4(picture.rgb * tint + vFogAdd, picture.a * vTint.a);
 }
 )";
 
@@ -165,32 +189,43 @@ glm::vec2 SquareExit(glm::vec2 p, float a) {
 // ---- set-up --------------------------------------------------------------------------------
 
 bool SceneRenderer::Init(std::string* error) {
-  litProgram_ = CompileProgram(kLitVs, kLitFs, error);
-  if (!litProgram_) return false;
-  auto loc = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
-  u_.model = loc("uModel");
-  u_.viewProj = loc("uViewProj");
-  u_.normalMat = loc("uNormalMat");
-  u_.color = loc("uColor");
-  u_.tex = loc("uTex");
-  u_.ambient = loc("uAmbient");
-  u_.dirCount = loc("uDirCount");
-  u_.dirDir = loc("uDirDir");
-  u_.dirColor = loc("uDirColor");
-  u_.pointCount = loc("uPointCount");
-  u_.pointPos = loc("uPointPos");
-  u_.pointColor = loc("uPointColor");
-  u_.pointRange = loc("uPointRange");
-  u_.fog = loc("uFog");
-  u_.fogColor = loc("uFogColor");
-  u_.fogDensity = loc("uFogDensity");
-  u_.eye = loc("uEye");
-  u_.ortho = loc("uOrtho");
-  u_.viewDir = loc("uViewDir");
+  for (int variant = 0; variant < 2; ++variant) {
+    const std::string head = variant ? "#version 330 core\n#define POINT_LIGHTS 1\n" : "#version 330 core\n";
+    litProgram_[variant] = CompileProgram((head + kLitVs).c_str(), (head + kLitFs).c_str(), error);
+    if (!litProgram_[variant]) return false;
+    const GLuint program = litProgram_[variant];
+    auto loc = [&](const char* n) { return glGetUniformLocation(program, n); };
+    LitUniforms& u = u_[variant];
+    u.viewProj = loc("uViewProj");
+    u.tex = loc("uTex");
+    u.textured = loc("uTextured");
+    u.ambient = loc("uAmbient");
+    u.dirCount = loc("uDirCount");
+    u.dirDir = loc("uDirDir");
+    u.dirColor = loc("uDirColor");
+    u.pointCount = loc("uPointCount");
+    u.pointPos = loc("uPointPos");
+    u.pointColor = loc("uPointColor");
+    u.pointRange = loc("uPointRange");
+    u.fog = loc("uFog");
+    u.fogColor = loc("uFogColor");
+    u.fogDensity = loc("uFogDensity");
+    u.eye = loc("uEye");
+    u.ortho = loc("uOrtho");
+    u.viewDir = loc("uViewDir");
+  }
   if (!batch_.Init(error)) return false;
+  instanceStream_.Init(std::size_t{1} << 20);
+  instances_.reserve(1024);
   for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
-    BuildShape(static_cast<Shape>(s), scratchVertices_, scratchIndices_);
+    const auto shape = static_cast<Shape>(s);
+    BuildShape(shape, scratchVertices_, scratchIndices_);
     shapes_[s].Upload(scratchVertices_, scratchIndices_);
+    if (shape == Shape::Sphere || shape == Shape::Capsule || shape == Shape::Cylinder) {
+      BuildShape(shape, scratchVertices_, scratchIndices_, true);
+      coarseShapes_[s].Upload(scratchVertices_, scratchIndices_);
+      shapes_[s].coarse = &coarseShapes_[s];
+    }
   }
   // A soft round dot for particles.
   constexpr int kDot = 32;
@@ -206,6 +241,7 @@ bool SceneRenderer::Init(std::string* error) {
   dotTexture_ = MakeTexture(kDot, kDot, dot.data(), false);
   std::string textError;
   if (!text_.Init(&textError)) LogWarning("labels will not be drawn: " + textError);
+  else batch_.SetSolid(text_.atlas(), text_.solidUv());
   opaque_.reserve(1024);
   transparent_.reserve(256);
   directional_.reserve(8);
@@ -221,13 +257,18 @@ bool SceneRenderer::Init(std::string* error) {
 void SceneRenderer::Release() {
   text_.Release();
   batch_.Release();
+  instanceStream_.Release();
   textures_.Clear();
   for (auto& m : shapes_) m.Release();
+  for (auto& m : coarseShapes_) m.Release();
   for (auto& [k, m] : customMeshes_) m.mesh.Release();
   customMeshes_.clear();
   if (dotTexture_) glDeleteTextures(1, &dotTexture_);
-  if (litProgram_) glDeleteProgram(litProgram_);
-  dotTexture_ = litProgram_ = 0;
+  for (GLuint& p : litProgram_) {
+    if (p) glDeleteProgram(p);
+    p = 0;
+  }
+  dotTexture_ = 0;
 }
 
 SceneRenderer::Kind SceneRenderer::KindOf(const Component* c) {
@@ -267,7 +308,21 @@ const GpuMesh* SceneRenderer::MeshFor(Component* renderer, const std::string& sh
   return &shapes_[static_cast<int>(ShapeFromName(meshName))];
 }
 
-void SceneRenderer::Collect(Scene& scene, const glm::vec3& eye) {
+void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& viewProj, glm::vec2 size) {
+  const glm::vec3 eye = cam.transform().position();
+  // The view's six planes (inside: dot >= 0), for leaving out what cannot be seen.
+  glm::vec4 planes[6];
+  const glm::mat4 m = glm::transpose(viewProj);
+  for (int i = 0; i < 3; ++i) {
+    planes[2 * i] = m[3] + m[i];
+    planes[2 * i + 1] = m[3] - m[i];
+  }
+  for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  // Screen pixels per metre at one metre's distance (orthographic: at any distance).
+  const float pixelsPerMetre =
+      cam.orthographic ? size.y * 0.5f / std::max(cam.orthographicSize, 1e-4f)
+                       : size.y * 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)) * 0.5f);
+  constexpr float kCoarseBelowPixels = 28.f;  // radius on the screen under which round shapes use fewer facets
   opaque_.clear();
   transparent_.clear();
   directional_.clear();
@@ -296,8 +351,24 @@ void SceneRenderer::Collect(Scene& scene, const glm::vec3& eye) {
             color = mats[0]->color();
             tex = &mats[0]->mainTexture();
           }
-          MeshDraw d{o.transform().localToWorldMatrix(), color, textures_.FromName(*tex).id, mesh,
-                     glm::length(o.transform().position() - eye)};
+          const glm::mat4& model = o.transform().localToWorldMatrix();
+          const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->center, 1.f));
+          const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                        glm::length(glm::vec3(model[2]))});
+          const float radius = mesh->radius * scale;
+          bool outside = false;
+          for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), center) + p.w < -radius) outside = true;
+          if (outside) {
+            ++stats_.culled;
+            break;
+          }
+          const float distance = glm::length(center - eye);
+          if (mesh->coarse) {
+            const float onScreen = radius * pixelsPerMetre / (cam.orthographic ? 1.f : std::max(distance, 1e-3f));
+            if (onScreen < kCoarseBelowPixels) mesh = mesh->coarse;
+          }
+          MeshDraw d{model, color, textures_.FromName(*tex).id, mesh, distance};
           (color.a < 0.999f ? transparent_ : opaque_).push_back(d);
           break;
         }
@@ -328,15 +399,25 @@ void SceneRenderer::Collect(Scene& scene, const glm::vec3& eye) {
       }
     }
   });
-  std::sort(transparent_.begin(), transparent_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+  // Opaque meshes by mesh and texture, so each pair is one draw, and within it near to far, so the
+  // depth test spares the pixels hidden behind; see-through ones far to near, to blend over what
+  // lies behind.
+  std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return a.distance < b.distance;
+  });
+  std::stable_sort(transparent_.begin(), transparent_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
 }
 
 void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, const Camera& cam) {
   const glm::mat4 viewProj = proj * view;
-  glUseProgram(litProgram_);
-  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(u_.tex, 0);
-  glUniform3fv(u_.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+  const int variant = point_.empty() ? 0 : 1;
+  const LitUniforms& u = u_[variant];
+  glUseProgram(litProgram_[variant]);
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform1i(u.tex, 0);
+  glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
   // A scene without lights still shows its shapes' form.
   static const LightData kDefaultLight{glm::normalize(glm::vec3(0.3f, -1.f, 0.45f)), glm::vec3(0.8f), 0.f};
   const bool anyLight = !directional_.empty() || !point_.empty();
@@ -347,10 +428,10 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     dd[i] = dirs[i].direction;
     dc[i] = dirs[i].color;
   }
-  glUniform1i(u_.dirCount, dirCount);
+  glUniform1i(u.dirCount, dirCount);
   if (dirCount) {
-    glUniform3fv(u_.dirDir, dirCount, glm::value_ptr(dd[0]));
-    glUniform3fv(u_.dirColor, dirCount, glm::value_ptr(dc[0]));
+    glUniform3fv(u.dirDir, dirCount, glm::value_ptr(dd[0]));
+    glUniform3fv(u.dirColor, dirCount, glm::value_ptr(dc[0]));
   }
   glm::vec3 pp[8], pc[8];
   float pr[8];
@@ -360,36 +441,60 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     pc[i] = point_[static_cast<std::size_t>(i)].color;
     pr[i] = point_[static_cast<std::size_t>(i)].range;
   }
-  glUniform1i(u_.pointCount, pointCount);
+  glUniform1i(u.pointCount, pointCount);
   if (pointCount) {
-    glUniform3fv(u_.pointPos, pointCount, glm::value_ptr(pp[0]));
-    glUniform3fv(u_.pointColor, pointCount, glm::value_ptr(pc[0]));
-    glUniform1fv(u_.pointRange, pointCount, pr);
+    glUniform3fv(u.pointPos, pointCount, glm::value_ptr(pp[0]));
+    glUniform3fv(u.pointColor, pointCount, glm::value_ptr(pc[0]));
+    glUniform1fv(u.pointRange, pointCount, pr);
   }
-  glUniform1i(u_.fog, RenderSettings::fog ? 1 : 0);
-  glUniform3fv(u_.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
-  glUniform1f(u_.fogDensity, RenderSettings::fogDensity);
-  glUniform3fv(u_.eye, 1, glm::value_ptr(cam.transform().position()));
-  glUniform1i(u_.ortho, cam.orthographic ? 1 : 0);
-  glUniform3fv(u_.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
+  glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
+  glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+  glUniform1f(u.fogDensity, RenderSettings::fogDensity);
+  glUniform3fv(u.eye, 1, glm::value_ptr(cam.transform().position()));
+  glUniform1i(u.ortho, cam.orthographic ? 1 : 0);
+  glUniform3fv(u.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
   glActiveTexture(GL_TEXTURE0);
 
-  auto draw = [&](const MeshDraw& d) {
-    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(d.model));
-    glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-    glUniform4fv(u_.color, 1, glm::value_ptr(d.color));
-    glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
-    glBindVertexArray(d.mesh->vao);
-    glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  // One instanced draw per run of the same mesh and texture; the instances of the whole frame
+  // stream into one buffer first.
+  instances_.clear();
+  for (const std::vector<MeshDraw>* list : {&opaque_, &transparent_})
+    for (const MeshDraw& d : *list)
+      instances_.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.color});
+  if (instances_.empty()) return;
+  const std::size_t base = instanceStream_.Write(instances_.data(), instances_.size() * sizeof(Instance), 16);
+  std::size_t first = 0;  // index into instances_
+  auto drawRuns = [&](const std::vector<MeshDraw>& list) {
+    for (std::size_t i = 0; i < list.size();) {
+      const MeshDraw& d = list[i];
+      std::size_t n = 1;
+      while (i + n < list.size() && list[i + n].mesh == d.mesh && list[i + n].texture == d.texture) ++n;
+      glUniform1i(u.textured, d.texture ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
+      glBindVertexArray(d.mesh->vao);
+      glBindBuffer(GL_ARRAY_BUFFER, instanceStream_.id());
+      const std::size_t at = base + (first + i) * sizeof(Instance);
+      auto attrib = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(at + offset));
+        glVertexAttribDivisor(location, 1);
+      };
+      for (GLuint k = 0; k < 4; ++k) attrib(3 + k, 4, offsetof(Instance, model) + k * sizeof(glm::vec4));
+      for (GLuint k = 0; k < 3; ++k) attrib(7 + k, 3, offsetof(Instance, normal) + k * sizeof(glm::vec3));
+      attrib(10, 4, offsetof(Instance, color));
+      glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
+      ++stats_.meshDraws;
+      i += n;
+    }
+    first += list.size();
   };
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const MeshDraw& d : opaque_) draw(d);
+  drawRuns(opaque_);
   if (!transparent_.empty()) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const MeshDraw& d : transparent_) draw(d);
+    drawRuns(transparent_);
     glDepthMask(GL_TRUE);
   }
   glBindVertexArray(0);
@@ -686,7 +791,7 @@ void SceneRenderer::Render(Scene* scene, glm::ivec2 size) {
     const glm::vec2 sz(size);
     const glm::mat4 view = CameraView(*cam), proj = CameraProjection(*cam, sz);
     viewProj = proj * view;
-    Collect(*scene, cam->transform().position());
+    Collect(*scene, *cam, viewProj, sz);
     DrawMeshes(view, proj, *cam);
     DrawEffects(viewProj, *cam);
   }

@@ -42,6 +42,8 @@ class SceneRenderer {
 
   struct Stats {
     int meshes = 0;
+    int culled = 0;     // meshes left out, outside the view
+    int meshDraws = 0;  // draw calls the meshes took
     int uiItems = 0;
     int batchCalls = 0;
   };
@@ -56,25 +58,33 @@ class SceneRenderer {
     const GpuMesh* mesh;
     float distance;
   };
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 color;
+  };
   struct LightData {
     glm::vec3 direction;  // directional: where the light goes; point: position
     glm::vec3 color;
     float range;
   };
   Kind KindOf(const Component* c);
-  void Collect(Scene& scene, const glm::vec3& eye);
+  void Collect(Scene& scene, const Camera& cam, const glm::mat4& viewProj, glm::vec2 size);
   const GpuMesh* MeshFor(Component* renderer, const std::string& shape, const std::string& meshName);
   void DrawMeshes(const glm::mat4& view, const glm::mat4& proj, const Camera& cam);
   void DrawEffects(const glm::mat4& viewProj, const Camera& cam);
   void DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewProj);
   void DrawImage(const Image& image, const glm::vec3 corners[4], glm::vec2 rectSize, const glm::vec4& color);
 
-  GLuint litProgram_ = 0;
-  struct {
-    GLint model, viewProj, normalMat, color, tex, ambient, dirCount, dirDir, dirColor, pointCount, pointPos,
+  // Two builds of the lit shader: without point lights (the pixels do less) and with them.
+  struct LitUniforms {
+    GLint viewProj, tex, textured, ambient, dirCount, dirDir, dirColor, pointCount, pointPos,
         pointColor, pointRange, fog, fogColor, fogDensity, eye, ortho, viewDir;
-  } u_{};
+  };
+  GLuint litProgram_[2] = {0, 0};
+  LitUniforms u_[2]{};
   GpuMesh shapes_[static_cast<int>(Shape::Count)];
+  GpuMesh coarseShapes_[static_cast<int>(Shape::Count)];
   struct CustomMesh {
     const void* vertices = nullptr;
     std::size_t vertexCount = 0, indexCount = 0;
@@ -90,6 +100,8 @@ class SceneRenderer {
   GLuint dotTexture_ = 0;
 
   std::vector<MeshDraw> opaque_, transparent_;
+  std::vector<Instance> instances_;
+  StreamBuffer instanceStream_;
   std::vector<LightData> directional_, point_;
   std::vector<Component*> sprites_, particles_, trails_, lightning_;
   std::vector<UIDrawItem> ui_;

@@ -103,6 +103,8 @@ bool TextRenderer::Init(std::string* error) {
   glBindTexture(GL_TEXTURE_2D, atlas_);
   std::vector<uint8_t> zero(static_cast<std::size_t>(atlasSize_) * static_cast<std::size_t>(atlasSize_), 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int y = 0; y < kSolid; ++y)
+    for (int x = 0; x < kSolid; ++x) zero[static_cast<std::size_t>(y * atlasSize_ + x)] = 255;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_, atlasSize_, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -129,7 +131,9 @@ void TextRenderer::Release() {
   atlas_ = 0;
   glyphs_.clear();
   metrics_.clear();
-  shelfX_ = shelfY_ = shelfH_ = 0;
+  shelfX_ = kSolid;
+  shelfY_ = 0;
+  shelfH_ = kSolid;
 }
 
 int TextRenderer::FaceFor(char32_t cp) {
@@ -170,6 +174,11 @@ const TextRenderer::Metrics& TextRenderer::GetMetrics(int px) {
   return metrics_.emplace(px, m).first->second;
 }
 
+glm::vec2 TextRenderer::solidUv() const {
+  const float at = static_cast<float>(kSolid) * 0.5f / static_cast<float>(atlasSize_);
+  return {at, at};
+}
+
 bool TextRenderer::Pack(int w, int h, int& x, int& y, QuadBatch& batch) {
   constexpr int kPad = 1;
   if (w + kPad > atlasSize_ || h + kPad > atlasSize_) return false;
@@ -182,7 +191,9 @@ bool TextRenderer::Pack(int w, int h, int& x, int& y, QuadBatch& batch) {
     // Full: start over. What is batched so far is drawn first, while its glyphs are still there.
     batch.Flush();
     glyphs_.clear();
-    shelfX_ = shelfY_ = shelfH_ = 0;
+    shelfX_ = kSolid;
+    shelfY_ = 0;
+    shelfH_ = kSolid;
   }
   x = shelfX_ + kPad;
   y = shelfY_ + kPad;

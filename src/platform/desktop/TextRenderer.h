@@ -27,6 +27,11 @@ class TextRenderer {
   void Release();
   bool available() const;
 
+  // The glyph atlas (coverage in red) and the middle of a fully covered block kept in its corner,
+  // so plain rectangles can be batched with text (0 before Init).
+  GLuint atlas() const { return atlas_; }
+  glm::vec2 solidUv() const;
+
   // 0 Latin face, 1 CJK face, -1 none has it (or no fonts).
   int FaceFor(char32_t cp);
 
@@ -70,7 +75,8 @@ class TextRenderer {
   Fonts* fonts_ = nullptr;
   GLuint atlas_ = 0;
   int atlasSize_ = 2048;
-  int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+  static constexpr int kSolid = 4;  // the covered block's side, at the atlas's origin
+  int shelfX_ = kSolid, shelfY_ = 0, shelfH_ = kSolid;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<int, Metrics> metrics_;
   std::vector<uint8_t> scratch_;

@@ -24,6 +24,8 @@ struct State {
   std::vector<Event> pending;
   glm::vec2 mouse{0.f, 0.f};
   glm::vec2 pendingMouse{0.f, 0.f};
+  const void* escapeOwner = nullptr;
+  std::function<void()> escapeAction;
   State() { pending.reserve(256); }
 };
 
@@ -100,6 +102,24 @@ void Input::BeginFrame() {
   s.pending.clear();
   s.mouse = s.pendingMouse;
   s.edgeFrame = Time::frameCount;
+  if (s.down[Index(KeyCode::Escape)] && s.escapeAction) {
+    // A copy: the action may clear or replace itself.
+    const std::function<void()> action = s.escapeAction;
+    action();
+  }
+}
+
+void Input::SetEscapeAction(const void* owner, std::function<void()> action) {
+  State& s = S();
+  s.escapeOwner = owner;
+  s.escapeAction = std::move(action);
+}
+
+void Input::ClearEscapeAction(const void* owner) {
+  State& s = S();
+  if (s.escapeOwner != owner) return;
+  s.escapeOwner = nullptr;
+  s.escapeAction = nullptr;
 }
 
 void Input::Reset() {
@@ -111,6 +131,8 @@ void Input::Reset() {
   s.edgeFrame = -1;
   s.pending.clear();
   s.mouse = s.pendingMouse = glm::vec2(0.f, 0.f);
+  s.escapeOwner = nullptr;
+  s.escapeAction = nullptr;
 }
 
 void InputFeed::KeyDown(KeyCode key) { Feed(key, true); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -45,8 +46,16 @@ class Input {
   // Takes in the events fed since the last frame. Called once per frame by the input system,
   // before any Update; systems that read input in their PreUpdate must be added after it.
   static void BeginFrame();
-  // Forgets every key, button and pending event (tests; a process starts clean).
+  // Forgets every key, button and pending event and the escape action (tests; a process starts
+  // clean).
   static void Reset();
+
+  // What the Escape key (a phone's back button) does: one action at a time, set by whatever has a
+  // window to open for it and cleared by the same owner. It runs at the start of the frame in
+  // which Escape went down, before any Update, whoever fed the key (the window, a script, a test).
+  static void SetEscapeAction(const void* owner, std::function<void()> action);
+  // Clears the action if `owner` set it.
+  static void ClearEscapeAction(const void* owner);
 };
 
 // Where the window (or a test) reports what the player did.

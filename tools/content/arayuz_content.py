@@ -1,0 +1,825 @@
+#!/usr/bin/env python3
+"""Writes the menu scene "Arayuz": one template file per window under assets/scenes/arayuz/, the
+scene file assets/scenes/Arayuz.json that places them and binds the controller's fields, and the
+menu's sound clips in assets/audio/clips.json (entries named menu_*).
+
+Run from the repository root: python3 tools/content/arayuz_content.py
+
+Layout is for a 1920 x 1080 reference canvas (scaled, so 1280 x 720 reads the same). Every object
+the controller points at is named after its field; objects code looks up by name carry the name
+it looks for, and no earlier object in a depth-first walk of the canvas contains that name.
+"""
+import json
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+WINDOWS = os.path.join(SCENES, "arayuz")
+CLIPS = os.path.join(ROOT, "assets", "audio", "clips.json")
+
+SES_SAYISI = 76  # menu sounds 0 to 75; 47 to 73 are the merge sounds
+
+
+def rt(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=None):
+    f = {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+
+def stretch():
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def image(color=(1, 1, 1, 1), sprite=None):
+    f = {"color": list(color)}
+    if sprite:
+        f["sprite"] = sprite
+    return {"type": "Image", "fields": f}
+
+
+def text(t="", size=30, color=(1, 1, 1, 1)):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": 4, "color": list(color)}}
+
+
+def ui(name, comps=None, children=None, active=True):
+    o = {"name": name, "layer": "UI"}
+    if not active:
+        o["active"] = False
+    o["components"] = comps or [stretch()]
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, t="", size=30, color=(1, 1, 1, 1)):
+    return ui(name, [stretch(), text(t, size, color)])
+
+
+def button(name, pos, size, caption=None, caption_name=None, color=(0.2, 0.4, 0.8, 1), children=None, active=True,
+           anchor=(0.5, 0.5)):
+    kids = []
+    if caption_name:
+        kids.append(label(caption_name, caption or "", 30))
+    kids += children or []
+    return ui(name, [rt(pos, size, anchor), image(color), {"type": "Button"}], kids, active)
+
+
+def box(name, pos, size, color=(0.1, 0.1, 0.15, 0.9), children=None, active=True, anchor=(0.5, 0.5)):
+    return ui(name, [rt(pos, size, anchor), image(color)], children, active)
+
+
+def window(name, children, active=False, color=(0.08, 0.08, 0.12, 0.95), size=(1200, 800), blocks=False):
+    """A window centred on the canvas; `blocks` lays a full-screen pane behind it that takes the pointer."""
+    kids = []
+    if blocks:
+        kids.append(ui(name + "Perde", [stretch(), image((0, 0, 0, 0.6))]))
+    kids.append(box(name + "Panel", (0, 0), size, color, children))
+    return ui(name, [stretch()], kids, active)
+
+
+def badge(name, text_name, pos):
+    return box(name, pos, (44, 44), (0.9, 0.15, 0.15, 1), [label(text_name, "0", 24)], active=False,
+               anchor=(1, 1))
+
+
+# ---------------------------------------------------------------------------------------------
+# Windows
+
+
+def lobby():
+    side = ui("SideSubMenu", [rt((-120, 0), (200, 560), (1, 0.5))], [
+        button("Button_Gorevler", (0, 190), (180, 160), "Missions", "Text_Missions", children=[
+            badge("YeniGorevler", "Text_YeniGorevler", (-10, -10))]),
+        button("Button_Carkifelek", (0, 0), (180, 160), children=[
+            badge("CarkifelekAlram", "Text_AlramCarkiFelek", (-10, -10))]),
+        button("Button_Yetenekler", (0, -190), (180, 160), children=[
+            badge("YeteneklerAlram", "Text_AlramYetenekler", (-10, -10))]),
+    ])
+    return ui("Lobby", [stretch()], [
+        ui("sagMenuGO", [rt((-120, 0), (240, 700), (1, 0.5))], [side]),
+        button("Button_Battle", (0, 90), (420, 130), "Battle", "Text_Battle", (0.9, 0.55, 0.1, 1), anchor=(0.5, 0)),
+        button("Button_Tutorial", (0, 90), (420, 130), "Tutorial", "Text_Tutorial", (0.9, 0.55, 0.1, 1),
+               active=False, anchor=(0.5, 0)),
+        button("Button_Shop", (160, 200), (240, 120), "Shop", "Text_Shop", anchor=(0, 0)),
+        button("Button_Envanter", (420, 200), (240, 120), "Inventory", "Text_Envanter", anchor=(0, 0)),
+        button("Button_Avatar", (160, 70), (240, 120), "Avatar", "Text_Avatar", anchor=(0, 0), children=[
+            ui("anaMenuKopeklerMetin", [rt((0, -75), (240, 30)), text("", 20)])]),
+        button("Button_OyunModu", (-420, 90), (260, 130), "Mode", "Text_Mod", anchor=(1, 0), children=[
+            ui("arayuzModResim", [rt((-95, 0), (60, 60)), image()])]),
+        button("Button_Zorluk", (-150, 90), (260, 130), "Difficulty", "Text_Zorluk", anchor=(1, 0), children=[
+            ui("arayuzZorlukResim", [rt((-95, 0), (60, 60)), image()])]),
+        ui("arayuzModResim2", [rt((-420, 260), (90, 90), (1, 0)), image()]),
+        ui("arayuzZorlukResim2", [rt((-150, 260), (90, 90), (1, 0)), image()]),
+        button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
+        button("ToplistOrta", (160, -200), (240, 120), "Rankings", "Text_Toplist", anchor=(0, 1)),
+        button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1)),
+        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1)),
+        # Tutorial arrows, hidden until the tutorial gating shows them.
+        ui("girisOkGO", [rt((0, 260), (90, 90), (0.5, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
+        ui("karakterButonuOk", [rt((280, 330), (90, 90), (0, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
+    ])
+
+
+def stats_gold():
+    return ui("Stats_Gold", [rt((0, -60), (300, 80), (0.5, 1)), image((0.1, 0.1, 0.12, 0.8))], [
+        ui("Image_Gold", [rt((-110, 0), (60, 60)), image((1, 0.85, 0.2, 1), "altin")]),
+        label("Text_Para", "0", 36, (1, 0.85, 0.2, 1)),
+    ])
+
+
+def kara_tahta():
+    # The message board: the server's text, shown as it came (no markup).
+    return ui("KaraTahta", [rt((40, 0), (520, 360), (0, 0.5), (0, 0.5)), image((0.12, 0.16, 0.12, 0.9))], [
+        ui("KaraTahtaMetin", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                                   "sizeDelta": [-40, -40]}},
+                              {"type": "Text", "fields": {"text": "", "fontSize": 26, "supportRichText": False}}]),
+    ], active=False)
+
+
+def mesaj_kutusu():
+    return window("mesajKutusuPurpleGO", [
+        ui("Text_Title", [rt((0, 140), (760, 80)), text("", 44)]),
+        ui("Text_Aciklama", [rt((0, 0), (760, 200)), text("", 30)]),
+        button("MesajKutusuTamam", (0, -150), (240, 90), "OK", "Text_MesajTamam"),
+    ], size=(840, 460), blocks=True)
+
+
+def parmak():
+    return ui("parmakGO", [rt((0, 0), (90, 110)), image((1, 1, 1, 1), "parmak"), ], active=False)
+
+
+def level_up():
+    return window("yeniSeviyePencere", [
+        ui("Image_LevelUp", [rt((0, 220), (300, 300)), image((1, 0.85, 0.2, 1), "seviye_yildiz"),
+                             {"type": "Animation", "fields": {"clips": ["SeviyeAtlama"], "clipLengths": [0.6],
+                                                              "clipTracks": ["scale 0.6 > 1"],
+                                                              "playAutomatically": False}}],
+           [ui("levelupMetin", [stretch(), text("1", 110, (0.2, 0.1, 0, 1))])]),
+        ui("Text_LevelUp!", [rt((0, 40), (800, 80)), text("", 56)]),
+        ui("Text_Rewards", [rt((0, -50), (800, 60)), text("", 36)]),
+        box("Odul_Para", (0, -140), (300, 80), (0.15, 0.15, 0.2, 1), [
+            ui("Image_LVL_Para", [rt((-100, 0), (60, 60)), image((1, 0.85, 0.2, 1), "altin")]),
+            ui("Text_Value_LVL_Para", [rt((40, 0), (180, 60)), text("0", 36, (1, 0.85, 0.2, 1))]),
+        ]),
+        button("Button_Continue_LVL", (0, -290), (320, 100), active=False, children=[
+            label("Text_Continue", "", 34)]),
+    ], size=(1000, 760), blocks=True)
+
+
+def network_hatasi():
+    return window("networkHatasiPencereGO", [
+        ui("NetworkHatasiMesaj1", [rt((0, 110), (760, 80)), text("", 40)]),
+        ui("NetworkHatasiMesaj2", [rt((0, 0), (760, 120)), text("", 30)]),
+        button("NetworkHatasiButon", (0, -140), (260, 90), "OK", "NetworkHatasiButonText"),
+    ], size=(840, 440), blocks=True)
+
+
+def ana_menu_sandik():
+    # The chest hint: the normal chest can be bought; its button leads to the chest purchase.
+    return button("anaMenuSandikGO", (-420, 300), (200, 200), anchor=(1, 0), color=(0.55, 0.35, 0.15, 1),
+                  active=False, children=[label("Text_AnaMenuSandik", "", 26)])
+
+
+def avatar_penceresi():
+    return window("KarakterAvatarSecimPenceresi", [
+        button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "Text_AvatarTamam",
+               active=False),
+    ])
+
+
+def sandik_karti():
+    return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1))], [
+        ui("Icon", [rt((0, 80), (260, 260)), image((1, 1, 1, 1), "sandik_0")]),
+        label("KartAciklamaMetin", "", 30),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------
+# The other windows: every name their code looks up stands, so their behaviour lands on widgets
+# that are already there. Objects a controller field points at are named after the field.
+
+
+def lbl(name, pos, size=(400, 60), t="", fs=30):
+    return ui(name, [rt(pos, size), text(t, fs)])
+
+
+def pic(name, pos, size=(80, 80), sprite=None, active=True, color=(1, 1, 1, 1)):
+    return ui(name, [rt(pos, size), image(color, sprite)], active=active)
+
+
+def toggle(name, pos):
+    return ui(name, [rt(pos, (120, 60)), image((0.3, 0.3, 0.35, 1)), {"type": "Toggle"}],
+              [ui(name + "Isaret", [stretch(), image((0.2, 0.8, 0.3, 1))])])
+
+
+def ayarlar():
+    return window("ayarlarPencereGO", [
+        lbl("AyarlarBaslikMetin", (0, 340), (600, 70), fs=44),
+        lbl("DilBaslikText", (-300, 230)),
+        box("BayraklarGrid", (-300, 150), (300, 100), (0, 0, 0, 0), [
+            button("DilBayragiTr", (-70, 0), (110, 80), color=(1, 1, 1, 1), children=[
+                pic("Icon_checkTr", (40, -30), (40, 40), active=False)]),
+            button("DilBayragiEng", (70, 0), (110, 80), color=(1, 1, 1, 1), children=[
+                pic("Icon_checkEng", (40, -30), (40, 40), active=False)]),
+        ]),
+        lbl("EfeklerMetin", (180, 230), (300, 60)), toggle("Toggle_Efektler", (420, 230)),
+        lbl("MuziklerMetin", (180, 140), (300, 60)), toggle("Toggle_Muzikler", (420, 140)),
+        lbl("AdaptifCamMetin", (180, 50), (300, 60)), toggle("Toggle_AdaptifCam", (420, 50)),
+        button("AyarlarBayrakSecimButonu", (-300, 20), (160, 110), children=[pic("BayrakGorseli", (0, 0), (120, 80))]),
+        button("AvatarDegistirButon", (-300, -120), (320, 90), children=[label("AvatarDegistirButonEtiket", "", 28)]),
+        # The wipe button stays hidden: it is for maintenance.
+        button("silmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), active=False,
+               children=[label("SilmeButonuMetin", "", 28)]),
+        button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], blocks=True)
+
+
+def bayrak_secim():
+    return window("bayrakSecimPencere", [
+        ui("bayrakSecimiList", [rt((0, -40), (1100, 640))]),
+        button("BayrakSecimKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], blocks=True)
+
+
+def bayrak_karti():
+    return ui("bayrakKartiOrnek", [rt((0, 0), (160, 130)), image((0.2, 0.2, 0.25, 1)), {"type": "Button"}], [
+        pic("BayrakGorsel", (0, 15), (120, 80)), lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
+
+
+def secim_penceresi(pencere, name, metin, cerceve, n, kart_adlari=None):
+    """The mode or difficulty window: one card per choice, each with its selection frame."""
+    kids = [lbl(metin, (0, 300), (700, 70), fs=44)]
+    for i in range(n):
+        x = (i - (n - 1) / 2) * 220
+        kart = (kart_adlari or {}).get(i, "%sSecim%d" % (name, i))
+        extra = [ui("mod2TamamlandiMetinGO", [rt((0, -150), (200, 40)), text("", 22)], active=False)] \
+            if kart == "Mod2SecmeButon" else []
+        kids.append(button(kart, (x, 0), (200, 260), children=[
+            pic("%s%d" % (cerceve, i), (0, 0), (210, 270), color=(1, 0.85, 0.2, 1), active=False),
+            pic("%sResim%d" % (name, i), (0, 30), (140, 140)),
+            lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)] + extra))
+    kids.append(button(name + "Tamam", (0, -330), (300, 90), "OK", name + "TamamMetin"))
+    return window(pencere, kids, blocks=True)
+
+
+def market():
+    return window("marketArayuzGO", [
+        lbl("dukkanArayuzBaslik", (0, 350), (600, 70), fs=44),
+        lbl("dukkanSandiklarBaslik", (-250, 260), (500, 60)),
+        box("DukkanSandiklar", (-250, 60), (640, 300), (0.12, 0.12, 0.18, 1), [
+            button("DukkanNormalSandik", (-210, 0), (190, 260), children=[
+                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), fs=26)]),
+            button("DukkanEpikSandik", (0, 0), (190, 260), children=[
+                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), fs=26)]),
+            button("DukkanTitanSandik", (210, 0), (190, 260), children=[
+                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), fs=26)]),
+        ]),
+        lbl("CesitliBaslik", (330, 260), (400, 60)),
+        button("KitapSatinAlButon", (330, 120), (300, 160), children=[
+            lbl("KitapMetin", (0, 40), (280, 50)), lbl("DukkanKitapFiyatMetin", (0, -40), (280, 50))]),
+        button("YoncaSatinAlButon", (330, -80), (300, 160), children=[
+            lbl("DukkanYoncaMetin", (0, 40), (280, 50)), lbl("DukkanYoncaFiyatMetin", (0, -40), (280, 50))]),
+        button("MarketGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def slot(name, pos, worn):
+    kids = [pic(name + "Ikon", (0, 0), (100, 100), active=False)]
+    if worn:
+        kids.append(pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti"))
+    return ui(name, [rt(pos, (120, 120)), image((0.2, 0.2, 0.28, 1))], kids)
+
+
+def envanter_tam():
+    w = envanter_pencere()
+    # The delete box takes the whole screen's pointer while it asks: it lies over the window.
+    w["children"].append(
+        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
+            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
+            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
+            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False))
+    return w
+
+
+def envanter_pencere():
+    worn = [slot("GiyilmisSlot%d" % i, (-470 + (i % 2) * 140, 220 - (i // 2) * 140), True) for i in range(6)]
+    bag = [slot("CantaSlot%d" % i, (-100 + (i % 5) * 140, 250 - (i // 5) * 140), False) for i in range(20)]
+    return window("envanterPencere", [
+        button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], worn),
+        ui("CantaSlotlari", [rt((0, 0), (1200, 800))], bag),
+        button("EnvanterCopKutusu", (-400, -320), (120, 120), color=(0.5, 0.5, 0.5, 1)),
+        button("EnvanterSandikButon", (-240, -320), (160, 120), color=(0.55, 0.35, 0.15, 1), children=[
+            lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)]),
+        box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
+            lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
+            button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
+    ])
+
+
+def envanter_item():
+    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image()], [
+        lbl("ItemSeviyeMetin", (30, -35), (50, 30), fs=20)])
+
+
+def sandiklar():
+    kids = []
+    for i, ad in enumerate(["Normal", "Epik", "Titan"]):
+        kids.append(ui("%sSandik" % ad, [rt(((i - 1) * 400, 0), (360, 360))], [
+            ui("Animli", [stretch(), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i)]),
+            ui("KartTutucu", [rt((0, 120), (420, 560))]),
+        ], active=False))
+        kids.append(pic("%sSandikParlama" % ad, ((i - 1) * 400, 0), (480, 480), "parlama", active=False))
+    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
+             button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
+    return ui("SandikAcmaEkrani", [stretch(), image((0, 0, 0, 0.75))], kids, active=False)
+
+
+def gorev_kutusu(name):
+    return ui(name, [rt((0, 0), (1000, 140)), image((0.15, 0.15, 0.22, 1))], [
+        pic("GorevIkon", (-430, 0), (100, 100)),
+        lbl("GorevBaslik", (-120, 35), (500, 50)), lbl("GorevAciklama", (-120, -20), (500, 40), fs=24),
+        ui("GorevSlider", [rt((-120, -55), (500, 20)), image((0.1, 0.1, 0.1, 1))], [
+            ui("SliderFill", [stretch(), image((0.2, 0.8, 0.3, 1))]), lbl("SliderMetin", (0, 0), (200, 20), fs=18)]),
+        pic("OdulGorseli", (250, 0), (70, 70)), lbl("OdulMetni", (250, -45), (120, 30), fs=22),
+        pic("OdulKitapGorseli", (250, 0), (70, 70), active=False), lbl("OdulKitapMiktari", (250, -45), (120, 30), fs=22),
+        pic("OdulYoncaGorseli", (250, 0), (70, 70), active=False), lbl("OdulYoncaMiktari", (250, -45), (120, 30), fs=22),
+        button("Button_Claim_Green", (410, 0), (160, 80), color=(0.2, 0.7, 0.3, 1), children=[
+            label("OdulAlButonText", "", 24)], active=False),
+        button("Button_Claim_Yellow", (410, 0), (160, 80), color=(0.9, 0.75, 0.2, 1), children=[
+            label("OduluAlButonuMetni", "", 24)], active=False),
+        ui("OdulAlindiEtiket", [rt((410, 0), (160, 80)), image((0.3, 0.3, 0.3, 1))], [
+            label("OdulAlindiEtiketText", "", 24)], active=False),
+    ])
+
+
+def gorevler():
+    return window("gorevlerPencereGO", [
+        lbl("GorevlerBaslikMetin", (0, 350), (600, 70), fs=44),
+        button("GunlukTab", (-200, 270), (300, 80), children=[label("GunlukTabMetin", "", 28),
+                                                             pic("GunlukFocus", (0, -45), (300, 10))]),
+        button("HaftalikTab", (200, 270), (300, 80), children=[label("HaftalikTabMetin", "", 28),
+                                                              pic("HaftalikFocus", (0, -45), (300, 10), active=False)]),
+        lbl("KalanSureBaslik", (-300, 200), (300, 40), fs=24), lbl("KalanZamanMetin", (0, 200), (300, 40), fs=24),
+        ui("GorevListesi", [rt((0, -120), (1100, 600))]),
+        lbl("Sesler_Muzikler", (400, 200), (300, 40), fs=22),
+        button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def carkifelek():
+    items = ["ItemBSandik", "ItemBuyukPara", "ItemCiftKitap", "ItemKSandik", "ItemKucukPara", "ItemOSandik",
+             "ItemTekKitap", "ItemYonca"]
+    import math
+    kids = []
+    for i, n in enumerate(items):
+        a = math.radians(90 - 45 * i)
+        k = [pic(n + "Resim", (0, 0), (90, 90))]
+        if n == "ItemBuyukPara":
+            k.append(lbl("CarkiFelekBuyukParaText", (0, -50), (120, 36), fs=22))
+        if n == "ItemKucukPara":
+            k.append(lbl("CarkiFelekKucukParaText", (0, -50), (120, 36), fs=22))
+        kids.append(ui(n, [rt((round(230 * math.cos(a)), round(230 * math.sin(a))), (120, 120))], k))
+    return window("carkifelekPencereGO", [
+        lbl("CarkiFelekBaslikMetin", (0, 350), (600, 70), fs=44),
+        ui("CarkifelekDonenKisim", [rt((0, 0), (600, 600)), image((0.3, 0.2, 0.45, 1), "cark")], kids),
+        ui("carkifelekEfekt1Go", [rt((0, 0), (640, 640))], active=False),
+        button("carkifelekCevirButonu", (0, -350), (300, 90), children=[label("CarkifelekCevirMetin", "", 30)]),
+        ui("kalanYoncaAnim", [rt((420, -340), (70, 70)), image((0.3, 0.8, 0.3, 1), "yonca"),
+                              {"type": "Animation", "fields": {"clips": ["YoncaHarca"], "clipLengths": [0.4],
+                                                               "clipTracks": ["scale 1.4 > 1"],
+                                                               "playAutomatically": False}}]),
+        lbl("KalanYoncaMetin", (500, -340), (120, 60)),
+        box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
+            lbl("YoncaYokMetin", (0, 40), (600, 140)),
+            button("YoncaUyariKapat", (0, -100), (220, 80), "OK", "YoncaUyariKapatMetin")]),
+        button("CarkifelekKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def yetenekler():
+    boxes = []
+    for i in range(16):
+        boxes.append(ui("YetenekKutusu%d" % i, [rt((-420 + (i % 4) * 280, 200 - (i // 4) * 150), (260, 130))], [
+            pic("ArkaPlan", (0, 0), (260, 130), color=(0.2, 0.2, 0.3, 1)),
+            pic("ArkaKilitliPlan", (0, 0), (260, 130), color=(0.1, 0.1, 0.1, 1), active=False),
+            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 1), active=False),
+            pic("Icon", (-80, 0), (80, 80), "yetenek_%d" % i),
+            pic("SoruIsareti", (-80, 0), (80, 80), "soru", active=False),
+            lbl("YetenekMetin", (40, 20), (170, 40), fs=22), lbl("BonusMetin", (40, -25), (170, 40), fs=22),
+            ui("YetenekEfekti", [stretch()], active=False)]))
+    return window("yeteneklerPenceresiGO", [
+        lbl("GenelYeteneklerBaslikMetin", (0, 350), (600, 70), fs=44),
+        lbl("KalanKitapMetin", (450, 350), (200, 60)),
+        ui("yetenekKutulariList", [rt((0, 0), (1200, 800))], boxes),
+        ui("SecilenYetenekKutusu", [rt((0, 0), (270, 140)), image((1, 1, 1, 0.3))], active=False),
+        button("CevirButonn", (0, -340), (300, 90), children=[label("genelYetenekCevirButonMetin", "", 30)]),
+        button("genelYetenekKapatButon", (0, -340), (300, 90), active=False, children=[
+            label("genelYetenekKapatButonMetin", "", 30)]),
+        button("GeriButonn", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+    ])
+
+
+def toplist():
+    tabs, lists = [], []
+    for i in range(3):
+        tabs.append(button("TopListTab%d" % i, ((i - 1) * 320, 290), (300, 80), children=[
+            label("TopListTabMetin%d" % i, "", 28), pic("TopListTabFokus%d" % i, (0, -45), (300, 10), active=(i == 0))]))
+        lists.append(ui("TopListScroll%d" % i, [rt((0, -60), (1100, 560))], [
+            ui("TopListListeKapsayici%d" % i, [stretch()]),
+            lbl("TopListYukleniyor%d" % i, (0, 0), (400, 60)),
+            ui("TopListOyuncuListeElemani%d" % i, [rt((0, -300), (1100, 90)), image((0.2, 0.3, 0.5, 1))], [
+                lbl("OyuncuSira", (-480, 0), (100, 60)), pic("AltinMadalya", (-480, 0), (60, 60), active=False),
+                pic("GumusMadalya", (-480, 0), (60, 60), active=False),
+                pic("BronzMadalya", (-480, 0), (60, 60), active=False),
+                pic("OyuncuBayrak", (-380, 0), (80, 54)), lbl("OyuncuNick", (-100, 0), (400, 60)),
+                lbl("OyuncuKupaSayisi", (400, 0), (200, 60))]),
+            ui("TopListKalanSureMetinGO%d" % i, [rt((350, 340), (380, 50))], [label("TopListKalanSureMetin%d" % i, "", 24)]),
+        ], active=(i == 0)))
+    return window("toplistPencereGo", [lbl("ToplistBaslikMetin", (0, 360), (600, 60), fs=40)] + tabs + lists + [
+        button("ToplistKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))])
+
+
+def toplist_satiri():
+    return ui("topListElemaniOrnek", [rt((0, 0), (1080, 80)), image((0.15, 0.15, 0.22, 1))], [
+        pic("AltinMadalya", (-480, 0), (60, 60), active=False), pic("GumusMadalya", (-480, 0), (60, 60), active=False),
+        pic("BronzMadalya", (-480, 0), (60, 60), active=False), lbl("SiralamaMetin", (-480, 0), (100, 60)),
+        pic("Bayrak", (-380, 0), (80, 54)), lbl("SatirNick", (-100, 0), (400, 60)), lbl("SatirKupa", (400, 0), (200, 60))])
+
+
+def rate():
+    stars = [button("RateYildiz%d" % i, ((i - 2) * 130, 40), (110, 110), color=(1, 1, 1, 1)) for i in range(5)]
+    return window("ratePencereGO", [lbl("RateBaslikMetin", (0, 220), (700, 70), fs=40)] + stars + [
+        ui("rateButton", [rt((0, -160), (320, 100))], [
+            button("rewiewEvetButonu", (0, 0), (320, 100), children=[label("RateGonderMetin", "", 30)])], active=False),
+        button("RateKapat", (440, 240), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+    ], size=(1000, 620), blocks=True)
+
+
+def boss():
+    kids = [lbl("BossBaslikMetin", (0, 340), (600, 70), fs=44)]
+    for i in range(4):
+        kids.append(button("BossKarti%d" % i, ((i - 1.5) * 270, 40), (250, 420), children=[
+            pic("BossResim%d" % i, (0, 60), (200, 200)), lbl("BossIsim%d" % i, (0, -100), (230, 50), fs=26),
+            pic("BossKilit%d" % i, (0, 60), (100, 100), "kilit", active=False)]))
+    kids += [button("BossSaldirButonu", (0, -330), (320, 100), children=[label("BossSaldirMetin", "", 30)]),
+             button("BossKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))]
+    return window("bossPenceresi", kids)
+
+
+def yukleme():
+    kids = [lbl("YuklemeMetin", (0, -420), (800, 60))]
+    for i in range(4):
+        kids.append(ui("Isimlik%d" % i, [rt(((i - 1.5) * 420, 60), (380, 300)), image((0.15, 0.15, 0.22, 0.9))], [
+            pic("OyuncuFoto", (0, 50), (180, 180)), pic("IsimlikBayrak", (-130, -100), (80, 54)),
+            lbl("IsimlikMetin", (40, -100), (260, 50), fs=26)]))
+    return ui("yuklemeEkraniGO", [stretch(), image((0.05, 0.05, 0.08, 1))], kids, active=False)
+
+
+def pozisyonlar():
+    return window("baslangicPozisyonlariPencere", [
+        lbl("baslangicPozisyonlariMetin", (0, 300), (800, 70), fs=40),
+        pic("PozisyonHarita", (0, -20), (560, 560), "harita"),
+    ], blocks=True)
+
+
+def tutorial_yukleme():
+    return ui("tutorialYuklemeEkrani", [stretch(), image((0.05, 0.05, 0.08, 1))], [
+        lbl("TutorialYuklemeMetin", (0, -420), (800, 60))], active=False)
+
+
+WINDOW_FILES = [
+    # file, templates, placed on the canvas (in this order)
+    ("Lobby", [lobby()], True),
+    ("StatsGold", [stats_gold()], True),
+    ("KaraTahta", [kara_tahta()], True),
+    ("Envanter", [envanter_tam(), envanter_item()], True),
+    ("AvatarPenceresi", [avatar_penceresi()], True),
+    ("AnaMenuSandik", [ana_menu_sandik()], True),
+    ("SandikKarti", [sandik_karti()], False),
+    ("Sandiklar", [sandiklar()], True),
+    # The shop comes before the skills window: its "KitapMetin" is the first of that name.
+    ("Market", [market()], True),
+    ("Gorevler", [gorevler()], True),
+    ("Carkifelek", [carkifelek()], True),
+    ("Yetenekler", [yetenekler()], True),
+    ("Toplist", [toplist(), toplist_satiri()], True),
+    ("Rate", [rate()], True),
+    ("Ayarlar", [ayarlar(), bayrak_karti()], True),
+    ("BayrakSecim", [bayrak_secim()], True),
+    ("OyunModu", [secim_penceresi("modModArayuz", "OyunModu", "modArayuzMetin", "ModCerceve", 3,
+                                  {2: "Mod2SecmeButon"})], True),
+    ("Zorluk", [secim_penceresi("zorlukModArayuz", "Zorluk", "zorlukArayuzMetin", "ZorlukCerceve", 5)], True),
+    ("Boss", [boss()], True),
+    ("Yukleme", [yukleme()], True),
+    ("Pozisyonlar", [pozisyonlar()], True),
+    ("TutorialYukleme", [tutorial_yukleme()], True),
+    ("LevelUp", [level_up()], True),
+    ("MesajKutusu", [mesaj_kutusu()], True),
+    ("NetworkHatasi", [network_hatasi()], True),
+    ("Parmak", [parmak()], True),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# Stage and sounds
+
+
+def mesh(name, pos, scale, color, shape="box", children=None, active=True):
+    o = {"name": name, "position": list(pos), "scale": list(scale),
+         "components": [{"type": "MeshRenderer", "fields": {"shape": shape, "color": list(color)}}]}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def stage():
+    return [
+        {"name": "kameraGO", "position": [0, 1.6, -6], "components": [
+            {"type": "Camera", "fields": {"fieldOfView": 40, "farClipPlane": 200}}, {"type": "AudioListener"}],
+         "children": [
+             # Where the camera looks from while a rival is searched for.
+             {"name": "RakipAramaKameraKonumu", "position": [0, 0.6, 2.5]}]},
+        {"name": "Isik", "rotation": [50, -30, 0], "components": [
+            {"type": "Light", "fields": {"type": 0, "intensity": 1.0, "color": [1, 0.96, 0.9, 1]}}]},
+        mesh("Zemin", (0, -0.05, 0), (30, 0.1, 30), (0.35, 0.55, 0.3, 1)),
+        mesh("agacGO", (3, 1.5, 3), (0.6, 3, 0.6), (0.45, 0.3, 0.15, 1), active=False,
+             children=[mesh("AgacYapraklar", (0, 0.7, 0), (4, 0.5, 4), (0.2, 0.6, 0.2, 1), "sphere")]),
+        {"name": "karakterAvatarGO", "position": [0, 0, 0], "rotation": [0, 180, 0]},
+        {"name": "kopekAvatarGO", "position": [1.2, 0, 0.4], "rotation": [0, 200, 0]},
+        {"name": "TavukAvatarGO", "position": [-1.4, 0, 0.8], "rotation": [0, 160, 0]},
+    ]
+
+
+def sounds():
+    kids = [{"name": "Ses_%d" % i, "components": [
+        {"type": "AudioSource", "fields": {"clip": ses_klibi(i), "playOnAwake": False, "loop": False}}]}
+        for i in range(SES_SAYISI)]
+    return [
+        {"name": "ArayuzMuzik", "components": [
+            {"type": "AudioSource", "fields": {"clip": "menu_muzik", "playOnAwake": False, "loop": True,
+                                               "volume": 0.6}}]},
+        {"name": "LevelUpMusic", "components": [
+            {"type": "AudioSource", "fields": {"clip": "menu_seviye_muzik", "playOnAwake": False, "loop": False}}]},
+        {"name": "YuklemeMuzik", "components": [
+            {"type": "AudioSource", "fields": {"clip": "menu_yukleme_muzik", "playOnAwake": False, "loop": True}}]},
+        {"name": "MenuSesleri", "children": kids},
+    ]
+
+
+def ses_klibi(i):
+    return "menu_merge_%d" % i if 47 <= i <= 73 else "menu_efekt_%d" % i
+
+
+# Sounds are synthesised here: short tones for the effects, rising chirps for the merges, an
+# arpeggio for the level-up and two short loops for the menu and the loading screen. 8-bit mono
+# at 16 kHz keeps them small.
+RATE = 16000
+AUDIO = os.path.join(ROOT, "assets", "audio", "menu")
+
+
+def nota(f, sure, ses=0.5, sonum=6.0):
+    import math
+    n = int(RATE * sure)
+    return [ses * math.exp(-sonum * i / RATE) * math.sin(2 * math.pi * f * i / RATE) for i in range(n)]
+
+
+def kaydir(f0, f1, sure, ses=0.5):
+    import math
+    n, faz, out = int(RATE * sure), 0.0, []
+    for i in range(n):
+        f = f0 + (f1 - f0) * i / n
+        faz += 2 * math.pi * f / RATE
+        out.append(ses * (1 - i / n) * math.sin(faz))
+    return out
+
+
+def melodi(notalar, adim, ses=0.35):
+    out = []
+    for f in notalar:
+        out += nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+    return out
+
+
+def wav_yaz(isim, ornekler):
+    import struct
+    import wave
+    os.makedirs(AUDIO, exist_ok=True)
+    with wave.open(os.path.join(AUDIO, isim + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(1)
+        w.setframerate(RATE)
+        w.writeframes(bytes(max(0, min(255, int(128 + 127 * x))) for x in ornekler))
+    return {"name": isim, "length": round(len(ornekler) / RATE, 3), "file": "audio/menu/" + isim + ".wav"}
+
+
+def clip_entries():
+    C, E, G, A, C2 = 262, 330, 392, 440, 523
+    out = [wav_yaz("menu_muzik", melodi([C, E, G, E, A, G, E, 0, C, E, G, C2, G, E, C, 0], 0.5)),
+           wav_yaz("menu_seviye_muzik", melodi([C, E, G, C2, 0, C2, G, C2], 0.375, 0.5)),
+           wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
+    for i in range(SES_SAYISI):
+        if 47 <= i <= 73:
+            k = i - 47
+            out.append(wav_yaz(ses_klibi(i), kaydir(300 + 25 * k, 700 + 40 * k, 0.5)))
+        else:
+            out.append(wav_yaz(ses_klibi(i), nota(320 + (i * 53) % 880, 0.25)))
+    return out
+
+
+# ---------------------------------------------------------------------------------------------
+# The controller and the scene
+
+
+CALL = "ArayuzYonetim."
+MOD = "modModArayuz/modModArayuzPanel/"
+MARKET = "marketArayuzGO/marketArayuzGOPanel/"
+SANDIKLAR = ["Normal", "Epik", "Titan"]
+ENV = "envanterPencere/envanterPencerePanel/"
+CARK = "carkifelekPencereGO/carkifelekPencereGOPanel/"
+YET = "yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/"
+TOP = "toplistPencereGo/toplistPencereGoPanel/"
+
+
+def ref(path, comp=None):
+    r = {"ref": path}
+    if comp:
+        r["component"] = comp
+    return r
+
+
+def controller_fields(flags):
+    c = "Canvas/"
+    return {
+        "environment": "production",
+        "canvasGO": ref("Canvas"),
+        "paraMetin": ref(c + "Stats_Gold/Text_Para"),
+        "ustParaKutusuGO": ref(c + "Stats_Gold"),
+        "mod2SecmeButon": ref(c + MOD + "Mod2SecmeButon"),
+        "mod2TamamlandiMetinGO": ref(c + MOD + "Mod2SecmeButon/mod2TamamlandiMetinGO"),
+        "modModArayuz": ref(c + "modModArayuz"),
+        "zorlukModArayuz": ref(c + "zorlukModArayuz"),
+        "modCerceveleri": [ref(c + MOD + ("Mod2SecmeButon" if i == 2 else "OyunModuSecim%d" % i) + "/ModCerceve%d" % i)
+                           for i in range(3)],
+        "zorlukCerceveleri": [ref(c + "zorlukModArayuz/zorlukModArayuzPanel/ZorlukSecim%d/ZorlukCerceve%d" % (i, i))
+                              for i in range(5)],
+        "silmeButonu": ref(c + "ayarlarPencereGO/ayarlarPencereGOPanel/silmeButonu"),
+        "bossPenceresi": ref(c + "bossPenceresi"),
+        "dukkanArayuzBaslik": ref(c + MARKET + "dukkanArayuzBaslik"),
+        "dukkanSandiklarBaslik": ref(c + MARKET + "dukkanSandiklarBaslik"),
+        "dukkanNormalSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanNormalSandik/dukkanNormalSandikMetin"),
+        "dukkanEpikSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanEpikSandik/dukkanEpikSandikMetin"),
+        "dukkanTitanSandikMetin": ref(c + MARKET + "DukkanSandiklar/DukkanTitanSandik/dukkanTitanSandikMetin"),
+        "anaMenuKopeklerMetin": ref(c + "Lobby/Button_Avatar/anaMenuKopeklerMetin"),
+        "modArayuzMetin": ref(c + MOD + "modArayuzMetin"),
+        "zorlukArayuzMetin": ref(c + "zorlukModArayuz/zorlukModArayuzPanel/zorlukArayuzMetin"),
+        "genelYetenekCevirButonMetin": ref(c + YET + "CevirButonn/genelYetenekCevirButonMetin"),
+        "genelYetenekKapatButonMetin": ref(c + YET + "genelYetenekKapatButon/genelYetenekKapatButonMetin"),
+        "baslangicPozisyonlariMetin": ref(c + "baslangicPozisyonlariPencere/baslangicPozisyonlariPencerePanel/baslangicPozisyonlariMetin"),
+        "karaTahtaMetin": ref(c + "KaraTahta/KaraTahtaMetin"),
+        "sesKaynaklari": [ref("MenuSesleri/Ses_%d" % i) for i in range(SES_SAYISI)],
+        "kameraGO": ref("kameraGO"),
+        "kameraIlkPozisyon": [0, 1.6, -6],
+        "karakterAvatarGO": ref("karakterAvatarGO"),
+        "kopekAvatarGO": ref("kopekAvatarGO"),
+        "SandikKarti": {"template": "SandikKarti"},
+        "mesajKutusuPurpleGO": ref(c + "mesajKutusuPurpleGO"),
+        "parmakGO": ref(c + "parmakGO"),
+        "yeniSeviyePencere": ref(c + "yeniSeviyePencere"),
+        "levelupMetin": ref(c + "yeniSeviyePencere/yeniSeviyePencerePanel/Image_LevelUp/levelupMetin"),
+        "anaMenuSandikGO": ref(c + "anaMenuSandikGO"),
+        "girisOkGO": ref(c + "Lobby/girisOkGO"),
+        "sagMenuGO": ref(c + "Lobby/sagMenuGO"),
+        "agacGO": ref("agacGO"),
+        "karakterButonuOk": ref(c + "Lobby/karakterButonuOk"),
+        "envanterGeriButonGO": ref(c + "envanterPencere/envanterPencerePanel/envanterGeriButonGO"),
+        "arayuzZorlukResim": ref(c + "Lobby/Button_Zorluk/arayuzZorlukResim"),
+        "arayuzZorlukResim2": ref(c + "Lobby/arayuzZorlukResim2"),
+        "arayuzModResim": ref(c + "Lobby/Button_OyunModu/arayuzModResim"),
+        "arayuzModResim2": ref(c + "Lobby/arayuzModResim2"),
+        "zorlukSpriteleri": ["zorluk_%d" % i for i in range(5)],
+        "modSpriteleri": ["mod_%d" % i for i in range(3)],
+        "karakterAvatarSecimPenceresiTamamButon": ref(
+            c + "KarakterAvatarSecimPenceresi/KarakterAvatarSecimPenceresiPanel/karakterAvatarSecimPenceresiTamamButon"),
+        "networkHatasiPencereGO": ref(c + "networkHatasiPencereGO"),
+        "sandikFiyatlari": [750],
+        "lobiArayuzGO": ref(c + "Lobby"),
+        "lobiKapsayici": ref(c + "Lobby"),
+        "marketArayuzGO": ref(c + "marketArayuzGO"),
+        "gorevlerPencereGO": ref(c + "gorevlerPencereGO"),
+        "envanterPencere": ref(c + "envanterPencere"),
+        "ayarlarPencereGO": ref(c + "ayarlarPencereGO"),
+        "bayrakSecimPencere": ref(c + "bayrakSecimPencere"),
+        "bayrakSecimiList": ref(c + "bayrakSecimPencere/bayrakSecimPencerePanel/bayrakSecimiList"),
+        "bayrakKartiOrnek": {"template": "bayrakKartiOrnek"},
+        "sandiklarGOList": [ref(c + "SandikAcmaEkrani/%sSandik" % k) for k in SANDIKLAR],
+        "sandikParlamalarGOList": [ref(c + "SandikAcmaEkrani/%sSandikParlama" % k) for k in SANDIKLAR],
+        "SandikAcButon": ref(c + "SandikAcmaEkrani/SandikAcButon"),
+        "SandikAlButon": ref(c + "SandikAcmaEkrani/SandikAlButon"),
+        "envanterSandikFiyatMetin": ref(c + ENV + "EnvanterSandikButon/envanterSandikFiyatMetin"),
+        "copKutusu": "cop_kutusu",
+        "carkifelekPencereGO": ref(c + "carkifelekPencereGO"),
+        "CarkifelekDonenKisim": ref(c + CARK + "CarkifelekDonenKisim"),
+        "carkifelekEfekt1Go": ref(c + CARK + "carkifelekEfekt1Go"),
+        "carkifelekCevirButonu": ref(c + CARK + "carkifelekCevirButonu"),
+        "kalanYoncaAnim": ref(c + CARK + "kalanYoncaAnim"),
+        "yoncaYokMesajKutusu": ref(c + CARK + "yoncaYokMesajKutusu"),
+        "yeteneklerPenceresiGO": ref(c + "yeteneklerPenceresiGO"),
+        "yetenekKutulariList": [ref(c + YET + "yetenekKutulariList/YetenekKutusu%d" % i) for i in range(16)],
+        "genelYetenekCevirButon": ref(c + YET + "CevirButonn"),
+        "genelYetenekKapatButon": ref(c + YET + "genelYetenekKapatButon"),
+        "toplistPencereGo": ref(c + "toplistPencereGo"),
+        "topListScroll": [ref(c + TOP + "TopListScroll%d" % i) for i in range(3)],
+        "topListListeKapsayici": [ref(c + TOP + "TopListScroll%d/TopListListeKapsayici%d" % (i, i)) for i in range(3)],
+        "topListYukleniyorGO": [ref(c + TOP + "TopListScroll%d/TopListYukleniyor%d" % (i, i)) for i in range(3)],
+        "topListOyuncuListeElemani": [ref(c + TOP + "TopListScroll%d/TopListOyuncuListeElemani%d" % (i, i))
+                                      for i in range(3)],
+        "topListTabMetinler": [ref(c + TOP + "TopListTab%d/TopListTabMetin%d" % (i, i)) for i in range(3)],
+        "topListTabFokuslar": [ref(c + TOP + "TopListTab%d/TopListTabFokus%d" % (i, i)) for i in range(3)],
+        "topListKalanSureMetinler": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d/TopListKalanSureMetin%d"
+                                         % (i, i, i)) for i in range(3)],
+        "topListKalanSureMetinGOlar": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d" % (i, i))
+                                       for i in range(3)],
+        "topListElemaniOrnek": {"template": "topListElemaniOrnek"},
+        "ratePencereGO": ref(c + "ratePencereGO"),
+        "rateYildizImageleri": [ref(c + "ratePencereGO/ratePencereGOPanel/RateYildiz%d" % i) for i in range(5)],
+        "rateDoluYildiz": "yildiz_dolu",
+        "rateBosYildiz": "yildiz_bos",
+        "rateButton": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton"),
+        "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
+        "ulkeBayraklari": flags,
+    }
+
+
+def bind(call):
+    return {"fields": {"Button": {"onClickTargets": [ref("ArayuzYonetim")], "onClickCalls": [CALL + call]}}}
+
+
+# Buttons bound to the controller, by window: the path below the window as its template names it.
+BINDINGS = {
+    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi"},
+    "yeniSeviyePencere": {"yeniSeviyePencerePanel/Button_Continue_LVL": "LevelUpTamamButonuTiklandi"},
+    "mesajKutusuPurpleGO": {"mesajKutusuPurpleGOPanel/MesajKutusuTamam": "MesajKutusuKapat"},
+    "networkHatasiPencereGO": {"networkHatasiPencereGOPanel/NetworkHatasiButon": "BaglantiHatasiOkTiklandi"},
+}
+
+
+def existing_flags():
+    with open(os.path.join(SCENES, "Arayuz.json")) as f:
+        src = f.read()
+    m = re.search(r'"ulkeBayraklari":\s*\[(.*?)\]', src, re.S)
+    return re.findall(r'"([a-z]+)"', m.group(1))
+
+
+def dump(path, doc, header):
+    body = json.dumps(doc, indent=1, ensure_ascii=False)
+    with open(path, "w") as f:
+        f.write("// " + header + "\n// Generated by tools/content/arayuz_content.py.\n" + body + "\n")
+
+
+def main():
+    flags = existing_flags()
+    os.makedirs(WINDOWS, exist_ok=True)
+    includes, placed = [], []
+    for fname, templates, on_canvas in WINDOW_FILES:
+        dump(os.path.join(WINDOWS, fname + ".json"), {"templates": templates}, "Menu window " + fname + ".")
+        includes.append("scenes/arayuz/" + fname + ".json")
+        if on_canvas:
+            for t in templates[:1]:
+                inst = {"instance": t["name"]}
+                b = BINDINGS.get(t["name"])
+                if b:
+                    inst["overrides"] = {p: bind(call) for p, call in b.items()}
+                placed.append(inst)
+    canvas = {"name": "Canvas", "layer": "UI",
+              "components": [{"type": "RectTransform"},
+                             {"type": "Canvas", "fields": {"scaleMode": 1, "referenceResolution": [1920, 1080],
+                                                           "matchWidthOrHeight": 0.5}}],
+              "children": placed}
+    # The sounds wake before the controller, which starts the music in its start-up.
+    objects = sounds() + [{"name": "ArayuzYonetim",
+                "components": [{"type": "ArayuzYonetim", "fields": controller_fields(flags)},
+                               {"type": "DilDosyasi"}]},
+               canvas] + stage()
+    dump(os.path.join(SCENES, "Arayuz.json"), {"include": includes, "objects": objects},
+         "The menu scene: the controller (with the phrase table holder), the windows on the canvas, the stage "
+         "and the menu's sounds.")
+
+    with open(CLIPS) as f:
+        src = f.read()
+    lines = [l for l in src.splitlines() if '"menu_' not in l]
+    text = re.sub(r",\s*\]", "]", "\n".join(lines))
+    doc = json.loads(text)
+    doc["clips"] += clip_entries()
+    with open(CLIPS, "w") as f:
+        f.write("{\n  \"clips\": [\n")
+        f.write(",\n".join("    " + json.dumps(c) for c in doc["clips"]))
+        f.write("\n  ]\n}\n")
+
+
+if __name__ == "__main__":
+    main()
