@@ -99,6 +99,8 @@ class KarakterKontrolcu : public plat::Component {
   void TepeBariMetinHavuzuOlustur();
   void silahlariOlustur();
   void MermiHavuzuOlustur();
+  // Fills the magazines from the start loot; the match calls it last, for the player only.
+  void BaslangicSarjorDoldurma();
   void BombaHavuzuOlustur();
   void YeniSlotOlustur();
   void silahDegistir(const std::string& silahIsmi);

@@ -24,6 +24,7 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
 void KarakterKontrolcu::TepeBariMetinHavuzuOlustur() {}
 void KarakterKontrolcu::MermiHavuzuOlustur() {}
+void KarakterKontrolcu::BaslangicSarjorDoldurma() {}
 void KarakterKontrolcu::BombaHavuzuOlustur() {}
 void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::SeviyeAtla() {}

@@ -198,6 +198,7 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
   if (!oyuncu) return;
   if (ogretici) {
     Konumla(karakterAvatarGO, ogreticiNoktasi);
+    k->BaslangicSarjorDoldurma();
     return;
   }
   const float oncekiSaglik = k->maxSaglik;
@@ -228,7 +229,8 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
     }
     konanDestekLootlari.push_back({sablon->name(), dl.mesafe, dl.silah ? 0 : dl.mermi});
   }
-  // Filling the player's magazines comes with the fighter's weapons.
+  // Last, and for the player only: the magazines filled from the start loot.
+  k->BaslangicSarjorDoldurma();
 }
 
 }  // namespace game
