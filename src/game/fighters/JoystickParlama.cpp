@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 void JoystickParlama::Parlat(plat::Image* kose, int alfa) {
-  if (kose) kose->color = glm::vec4(1.f, 1.f, 1.f, static_cast<float>(alfa) / 255.f);
+  if (kose) kose->color = plat::Vector4(1.f, 1.f, 1.f, static_cast<float>(alfa) / 255.f);
 }
 
 void JoystickParlama::Start() {
@@ -35,7 +36,7 @@ void JoystickParlama::SetMode(plat::JoystickType type) {
   }
 }
 
-void JoystickParlama::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius) {
+void JoystickParlama::HandleInput(float magnitude, plat::Vector2 normalised, plat::Vector2 radius) {
   Joystick::HandleInput(magnitude, normalised, radius);
   if (plat::Time::frameCount % 5 != 0) return;
   const float m = std::min(magnitude, 1.f);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/ui/Joystick.h"
 
 namespace plat {
@@ -24,7 +25,7 @@ class JoystickParlama : public plat::Joystick {
   plat::Image* SagAltParlak = nullptr;
 
  protected:
-  void HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius) override;
+  void HandleInput(float magnitude, plat::Vector2 normalised, plat::Vector2 radius) override;
 
  private:
   void Parlat(plat::Image* kose, int alfa);

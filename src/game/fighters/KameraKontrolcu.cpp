@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -13,10 +14,10 @@ void KameraKontrolcu::Start() {
   kameraTransform = object();
   kameraKomponenti = GetComponent<plat::Camera>();
   offset = orjinalOffsetEgik;
-  offsetFarkiKameraAcisi = glm::vec3(0.f);
+  offsetFarkiKameraAcisi = plat::Vector3(0.f);
   kameraAcisi = {45.f, 45.f, 0.f};
   kameraDikDurumda = false;
-  if (player) transform().SetPosition(player->transform().position() + glm::vec3(-15.f, 28.f, -15.f));
+  if (player) transform().SetPosition(player->transform().position() + plat::Vector3(-15.f, 28.f, -15.f));
   KameraZoomla(0.7f);
 }
 
@@ -34,18 +35,18 @@ void KameraKontrolcu::PozisyonGuncelle() {
   oyuncuTransform = player;
   if (!oyuncuTransform) return;
   const float k = std::clamp(plat::Time::deltaTime * 8.f, 0.f, 1.f);
-  const glm::vec3 konum = transform().position();
-  const glm::vec3 yeniKonum = konum + (oyuncuTransform->transform().position() + offset - konum) * k;
+  const plat::Vector3 konum = transform().position();
+  const plat::Vector3 yeniKonum = konum + (oyuncuTransform->transform().position() + offset - konum) * k;
   // Plain blending of the angle numbers (0 to 360), not the shortest turn.
-  const glm::vec3 aci = transform().eulerAngles();
-  const glm::vec3 yeniAci = aci + (kameraAcisi - aci) * k;
+  const plat::Vector3 aci = transform().eulerAngles();
+  const plat::Vector3 yeniAci = aci + (kameraAcisi - aci) * k;
   transform().SetPosition(yeniKonum);
   transform().SetEulerAngles(yeniAci);
 }
 
 void KameraKontrolcu::KameraDiklikDegistir(bool dikAci) {
   kameraDikDurumda = dikAci;
-  offsetFarkiKameraAcisi = dikAci ? glm::vec3(5.f, 5.f, 5.f) : glm::vec3(0.f);
+  offsetFarkiKameraAcisi = dikAci ? plat::Vector3(5.f, 5.f, 5.f) : plat::Vector3(0.f);
 }
 
 void KameraKontrolcu::KameraZoomla(float yeniSize) {

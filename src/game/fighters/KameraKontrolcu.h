@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include "platform/core/Math.h"
 
 #include "platform/core/Component.h"
 #include "platform/routine/Routine.h"
@@ -43,18 +43,18 @@ class KameraKontrolcu : public plat::Component {
   plat::Camera* kameraKomponenti = nullptr;
   float varsayilanSize = 19.f;
   float maximumSize = 45.f;
-  glm::vec3 offset{-15.f, 28.f, -15.f};
-  glm::vec3 orjinalOffsetEgik{-15.f, 28.f, -15.f};
-  glm::vec3 orjinalOffsetDik{-13.2f, 28.f, -13.2f};
-  glm::vec3 offsetFarkiMenzilEgik{0.f};
-  glm::vec3 offsetFarkiMenzilDik{5.f, 0.f, 5.f};
-  glm::vec3 offsetFarkiKameraAcisi{0.f};
-  glm::vec3 kameraAcisi{45.f, 45.f, 0.f};
+  plat::Vector3 offset{-15.f, 28.f, -15.f};
+  plat::Vector3 orjinalOffsetEgik{-15.f, 28.f, -15.f};
+  plat::Vector3 orjinalOffsetDik{-13.2f, 28.f, -13.2f};
+  plat::Vector3 offsetFarkiMenzilEgik{0.f};
+  plat::Vector3 offsetFarkiMenzilDik{5.f, 0.f, 5.f};
+  plat::Vector3 offsetFarkiKameraAcisi{0.f};
+  plat::Vector3 kameraAcisi{45.f, 45.f, 0.f};
   bool kameraDikDurumda = false;
   bool bitisZoomu = false;
   plat::RoutineHandle zoomRutin;
-  glm::vec3 velocity{0.f};     // nothing reads it
-  glm::vec3 offsetFarki{0.f};  // nothing reads it
+  plat::Vector3 velocity{0.f};     // nothing reads it
+  plat::Vector3 offsetFarki{0.f};  // nothing reads it
 };
 
 }  // namespace game

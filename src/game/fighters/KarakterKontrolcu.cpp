@@ -7,6 +7,7 @@
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "platform/core/Math.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -382,7 +383,7 @@ void KarakterKontrolcu::FixedUpdate() {
   if (yapayZeka && kare % 10 == 0) {
     if (((fedai && !fedaiDurduruldu) || (oyuncuyaGorunen && !oyuncuyaGorunenDurduruldu)) && kendiNMA &&
         kendiNMA->isOnNavMesh()) {
-      const glm::vec3 fark = transform().position() - kendiNMA->destination();
+      const plat::Vector3 fark = transform().position() - kendiNMA->destination();
       if (std::sqrt(fark.x * fark.x + fark.y * fark.y + fark.z * fark.z) < 0.5f) {
         if (fedai)
           fedaiDurduruldu = true;
@@ -391,13 +392,13 @@ void KarakterKontrolcu::FixedUpdate() {
         plat::LogInfo("Fedai Durduruldu");
         kendiNMA->ResetPath();
         kendiNMA->speed = 0.f;
-        kendiNMA->SetVelocity(glm::vec3(0.f));
+        kendiNMA->SetVelocity(plat::Vector3(0.f));
         AnimFloat("YurumeHizi", 0.f);
         AnimFloat("InputMagnitude", 0.f);
       }
     }
     if (YZMod == "RakibeGit" && atesEdilebilir && vurulacakRakip) {
-      const glm::vec3 d = vurulacakRakip->transform().position() - transform().position();
+      const plat::Vector3 d = vurulacakRakip->transform().position() - transform().position();
       if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 0.7f * aktifSilahMenzil) YapayZekaHareketKarari();
     } else if (YZMod == "LootaGit" && (!alinabilecekLoot || !alinabilecekLoot->activeInHierarchy())) {
       YapayZekaHareketKarari();
@@ -444,7 +445,7 @@ void KarakterKontrolcu::FixedUpdate() {
   }
   // 8.
   if (YZMod == "DusmanaSaldir" && rakipCanli() && vurulacakRakip) {
-    const glm::vec3 d = vurulacakRakip->transform().position() - transform().position();
+    const plat::Vector3 d = vurulacakRakip->transform().position() - transform().position();
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) >= aktifSilahMenzil) YapayZekaHareketKarari();
   }
 }
@@ -460,20 +461,20 @@ void KarakterKontrolcu::AtesNoktasiHesapla() {
   }
   plat::Object* nokta = vurulacakRakipVurulacakNokta ? vurulacakRakipVurulacakNokta : vurulacakRakip;
   atesEdilecekNokta = nokta->transform().position();
-  const glm::vec3 d = vurulacakRakip->transform().position() - transform().position();
+  const plat::Vector3 d = vurulacakRakip->transform().position() - transform().position();
   const float mesafe = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   const bool sarjorDolu = seciliSilahNo >= 0 && seciliSilahNo < kSilahSayisi && silah[seciliSilahNo].sarjordekiMermiSayisi > 0;
   if (mesafe > 3.f && seciliSilahNo != 2 && seciliSilahNo != 20 && sarjorDolu) {
     const float t = mesafe / (seciliSilahNo == 3 ? 7.f : mermiHizi * 1.4f);
     auto* ajan = vurulacakRakip->GetComponent<plat::NavMeshAgent>();
-    const glm::vec3 v = ajan ? ajan->velocity() : glm::vec3(0.f);
+    const plat::Vector3 v = ajan ? ajan->velocity() : plat::Vector3(0.f);
     if (ajan && std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) > 0.5f) {
       atesEdilecekNokta = nokta->transform().position() + t * v;
     } else if (vurulacakRakip == oyuncuKarakterinGO) {
       if (auto* oyuncu = vurulacakRakip->GetComponent<KarakterKontrolcu>()) {
         const float hiz = oyuncu->joystickHizi * oyuncu->maximumHiz;
         if (hiz > 0.5f) {
-          glm::vec3 ileri = vurulacakRakip->transform().forward();
+          plat::Vector3 ileri = vurulacakRakip->transform().forward();
           const float l = std::sqrt(ileri.x * ileri.x + ileri.y * ileri.y + ileri.z * ileri.z);
           if (l > 0.f) atesEdilecekNokta += ileri / l * hiz * t;
         }

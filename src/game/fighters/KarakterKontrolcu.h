@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
+#include "platform/core/Math.h"
 
 #include "game/data/GenelYetenekler.h"
 #include "game/data/IfadeTablosu.h"
@@ -66,10 +64,10 @@ class KarakterKontrolcu : public plat::Component {
   plat::Object* kendindeBul(std::string_view isim);
   plat::Object* kendindeBulIceren(std::string_view isim);
   static plat::Object* baskasindaBulIceren(plat::Object* nesne, std::string_view isim);
-  static glm::vec3 CemberdeRastgeleNokta(float yaricap);
+  static plat::Vector3 CemberdeRastgeleNokta(float yaricap);
   void orijinalMeshleriAl();
   void orijinalMeshleriYukle();
-  void MateryalRenkDegistir(const glm::vec4& renk);
+  void MateryalRenkDegistir(const plat::Vector4& renk);
   void MateryalTextureDegistir(const std::string& yeniTexture);
   void MeshleriGizle();
   void MeshleriGoster();
@@ -84,7 +82,7 @@ class KarakterKontrolcu : public plat::Component {
 
   // ===== Movement, camera and controls =====
   void YurumeKontrol();
-  void KonusmaBalonuCikar(const std::string& metin, const glm::vec4& renk);
+  void KonusmaBalonuCikar(const std::string& metin, const plat::Vector4& renk);
   void EveGirdin(bool ikiKat);
   void EvdenCiktin();
   void AdaptifKameraDegistir(bool adaptiflik);
@@ -113,7 +111,7 @@ class KarakterKontrolcu : public plat::Component {
   void ManuelAtesEtmeKontrol();
   void AtesEtmeButonuBasildi();
   void AtesEtmeButonuKaldirildi();
-  void noktayaAtesEt(const glm::vec3& nokta);
+  void noktayaAtesEt(const plat::Vector3& nokta);
   plat::Routine OyuncuyaGorunenYaklasmislikKontrolu();
   plat::Routine OyuncuKarakterYakinlikKontrolu();
   plat::Routine ElektrikArkiKontrol();
@@ -204,8 +202,8 @@ class KarakterKontrolcu : public plat::Component {
   bool atesEtmeModu = false, atesEdilebilir = false, atesEtmeButonuBasili = false,
        atesEtmeButonuGercekteBasili = false;
   float sonAtesEtmeKontrolu = 0.f;
-  glm::vec3 atesEdilecekNokta{0.f};
-  glm::vec3 atesEdilenSonRakipNokta{0.f};
+  plat::Vector3 atesEdilecekNokta{0.f};
+  plat::Vector3 atesEdilenSonRakipNokta{0.f};
   int atesEtmeKontroluMaskesi = 0;
   float silahYerineYumruklaVurmaMesafesi = 1.f;
   int mermiHavuzuTabancaSira = 0, mermiHavuzuTufekSira = 0, mermiHavuzuSniperSira = 0, mermiHavuzuPompaliSira = 0;
@@ -241,9 +239,9 @@ class KarakterKontrolcu : public plat::Component {
   std::string alinabilecekLootIsmi;
   plat::Object* alinabilecekLoot = nullptr;
   float kacmaSaglikOrani = 0.f;
-  glm::vec3 YZOncekiPozisyon{0.f};
+  plat::Vector3 YZOncekiPozisyon{0.f};
   bool fedaiDurduruldu = false, oyuncuyaGorunenDurduruldu = false;
-  glm::vec3 fedaiRastgeleNoktaEki{0.f}, oyuncuyaGorunenRastgeleNoktaEki{0.f};
+  plat::Vector3 fedaiRastgeleNoktaEki{0.f}, oyuncuyaGorunenRastgeleNoktaEki{0.f};
   float oyuncuyaGorunenRastgeleYaklasmaMiktari = 0.f;
   int yapayZekaSaglikDestegiSayisi = 0;
   int yzZorluk = 0;
@@ -253,7 +251,7 @@ class KarakterKontrolcu : public plat::Component {
   // ===== Movement, camera and tutorial =====
   plat::Joystick* joystick = nullptr;
   float joystickHizi = 0.f;
-  glm::vec2 sanalJoystick{0.f};
+  plat::Vector2 sanalJoystick{0.f};
   bool adaptifKamera = false;
   bool evIcinde = false, evIkiKatli = false;
   plat::Object* spine2Transform = nullptr;
@@ -293,7 +291,7 @@ class KarakterKontrolcu : public plat::Component {
   plat::Object* tepeBari = nullptr;
   plat::Object* tepeBariTransform = nullptr;
   plat::RectTransform* tepeBariRectTransform = nullptr;
-  glm::vec3 tepeBariBaslangicOlcegi{0.007f, 0.007f, 1.f};
+  plat::Vector3 tepeBariBaslangicOlcegi{0.007f, 0.007f, 1.f};
   plat::Object* tepebariOrnek = nullptr;       // template, the player's
   plat::Object* tepeBariCoopOyuncu = nullptr;  // template, the rivals'
   std::string tepeBariKirmiziFill;             // sprite name
@@ -320,17 +318,17 @@ class KarakterKontrolcu : public plat::Component {
   plat::Object* saglikAlmaEfekti = nullptr;
   plat::Object* kristalAlmaEfekti = nullptr;
   bool meshlerGizli = false;
-  glm::vec4 mermiBittiKonusmaRengi{1.f};  // scene values
-  glm::vec4 zehirMateryalRenk{0.4f, 1.f, 0.4f, 1.f};
-  glm::vec4 buzMateryalRenk{0.5f, 0.8f, 1.f, 1.f};
-  static glm::vec4 Renk32(int r, int g, int b, int a) {
-    return glm::vec4(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
+  plat::Vector4 mermiBittiKonusmaRengi{1.f};  // scene values
+  plat::Vector4 zehirMateryalRenk{0.4f, 1.f, 0.4f, 1.f};
+  plat::Vector4 buzMateryalRenk{0.5f, 0.8f, 1.f, 1.f};
+  static plat::Vector4 Renk32(int r, int g, int b, int a) {
+    return plat::Vector4(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
   }
-  glm::vec4 tabancaLootRenk = Renk32(253, 210, 29, 255);
-  glm::vec4 cantaLootRenk = Renk32(38, 210, 0, 255);
-  glm::vec4 zirhLootRenk = Renk32(44, 165, 255, 255);
-  glm::vec4 saglikLootRenk = Renk32(96, 240, 0, 255);
-  glm::vec4 mermiLootRenk = Renk32(200, 75, 254, 255);
+  plat::Vector4 tabancaLootRenk = Renk32(253, 210, 29, 255);
+  plat::Vector4 cantaLootRenk = Renk32(38, 210, 0, 255);
+  plat::Vector4 zirhLootRenk = Renk32(44, 165, 255, 255);
+  plat::Vector4 saglikLootRenk = Renk32(96, 240, 0, 255);
+  plat::Vector4 mermiLootRenk = Renk32(200, 75, 254, 255);
 
   // ===== Sounds (scene values) =====
   std::vector<plat::AudioSource*> sarjorDegistirmeSesleri;

@@ -2,6 +2,7 @@
 // dog code that the set-up, the first frame and the physics step call at their places. Each of
 // the latter grows with its part; until then it does the least that keeps the fighter sound.
 #include "game/fighters/KarakterKontrolcu.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void KarakterKontrolcu::SlotMermiSayilariniGuncelle() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
 void KarakterKontrolcu::YZAtesEtmeKontrol() {}
 void KarakterKontrolcu::ManuelAtesEtmeKontrol() {}
-void KarakterKontrolcu::noktayaAtesEt(const glm::vec3&) {}
+void KarakterKontrolcu::noktayaAtesEt(const plat::Vector3&) {}
 void KarakterKontrolcu::eldekiSilahlariGizle() {}
 
 // Every row starts empty until the weapon table is filled.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/geometric.hpp>
+#include "platform/core/Math.h"
 
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KameraKontrolcu.h"
@@ -20,24 +20,17 @@ namespace game {
 
 namespace {
 
-constexpr float kDerece = 3.14159265358979f / 180.f;
+constexpr float kDerece = plat::Mathf::Deg2Rad;
 
 // (x, y) turned by `aci` degrees, positive turning x toward y.
-glm::vec2 Dondur(glm::vec2 v, float aci) {
+plat::Vector2 Dondur(plat::Vector2 v, float aci) {
   const float c = std::cos(aci * kDerece), s = std::sin(aci * kDerece);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-glm::vec3 Duz(glm::vec3 v) {
+plat::Vector3 Duz(plat::Vector3 v) {
   v.y = 0.f;
   return v;
-}
-
-// The angle between two directions in degrees (0 when either is zero).
-float Aci(glm::vec3 a, glm::vec3 b) {
-  const float la = glm::length(a), lb = glm::length(b);
-  if (la < 1e-6f || lb < 1e-6f) return 0.f;
-  return std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f)) / kDerece;
 }
 
 }  // namespace
@@ -49,9 +42,9 @@ void KarakterKontrolcu::YurumeKontrol() {
   // 1.
   if (donuk || sureDoldu || yapayZeka) return;
   // 2.
-  sanalJoystick = joystick ? glm::vec2(joystick->Horizontal(), joystick->Vertical()) : glm::vec2(0.f);
+  sanalJoystick = joystick ? plat::Vector2(joystick->Horizontal(), joystick->Vertical()) : plat::Vector2(0.f);
   if (atesEtmeModu) sanalJoystick *= 0.85f;
-  const float m = glm::length(sanalJoystick);
+  const float m = plat::Magnitude(sanalJoystick);
   // 3.
   if (ogretici && !ogreticiParmaginIsiBitti && ogreticiParmak) {
     if (m >= 0.2f && !parmakPasiflestirildi) {
@@ -74,17 +67,17 @@ void KarakterKontrolcu::YurumeKontrol() {
   AnimFloat("YurumeHizi", joystickHizi * maximumHiz);
   AnimFloat("InputMagnitude", yurumeHizKatsayisi * maximumHiz * joystickHizi / kKosuHizBirimi);
   // 6.
-  if (sanalJoystick != glm::vec2(0.f) && !olu) {
+  if (sanalJoystick != plat::Vector2(0.f) && !olu) {
     if (!atesEtmeButonuBasili) {
       // The stick's up is the camera's forward on the ground (the camera looks from 45 degrees).
-      const glm::vec2 d = Dondur(sanalJoystick, -45.f);
+      const plat::Vector2 d = Dondur(sanalJoystick, -45.f);
       transform().SetForward({d.x, 0.f, d.y});
       AnimFloat("InputHorizontal", sanalJoystick.x);
       AnimFloat("InputVertical", sanalJoystick.y);
       return;
     }
-    const glm::vec3 aci = transform().eulerAngles();
-    const glm::vec2 d = Dondur(Dondur(sanalJoystick, aci.z - 45.f), aci.y);
+    const plat::Vector3 aci = transform().eulerAngles();
+    const plat::Vector2 d = Dondur(Dondur(sanalJoystick, aci.z - 45.f), aci.y);
     AnimFloat("InputHorizontal", d.x);
     AnimFloat("InputVertical", d.y);
   }
@@ -101,13 +94,13 @@ void KarakterKontrolcu::LateUpdate() {
 
   // 2. The upper body bends toward the creature being shot at.
   if (vurulacakRakip && vurulacakRakipAI && !vurulacakRakipAI->olu && atesEdilebilir && atesEtmeButonuBasili) {
-    const glm::vec3 konum = transform().position();
-    const glm::vec3 hedef = vurulacakRakip->transform().position();
-    if (Aci(Duz(transform().forward()), Duz(hedef - konum)) < 30.f) {
+    const plat::Vector3 konum = transform().position();
+    const plat::Vector3 hedef = vurulacakRakip->transform().position();
+    if (plat::Angle(Duz(transform().forward()), Duz(hedef - konum)) < 30.f) {
       const int no = seciliSilahNo;
       const bool dolu = no >= 0 && no < kSilahSayisi && silah[no].sarjordekiMermiSayisi > 0;
       bool var = true, ileriyeGore = false;
-      glm::vec3 goz(0.f);
+      plat::Vector3 goz(0.f);
       float h = 0.f;
       if (seciliSilah == "SM_Wep_Fireaxe_01" || seciliSilah == "Yumruk") {
         goz = {0.f, 1.2f, 0.f};
@@ -130,23 +123,23 @@ void KarakterKontrolcu::LateUpdate() {
       float p = 0.f;
       if (var) {
         plat::Object* nokta = vurulacakRakipVurulacakNokta ? vurulacakRakipVurulacakNokta : vurulacakRakip;
-        const glm::vec3 yon = nokta->transform().position() - (konum + goz);
-        p = ileriyeGore ? Aci(yon, transform().forward()) : Aci(yon, Duz(yon));
+        const plat::Vector3 yon = nokta->transform().position() - (konum + goz);
+        p = ileriyeGore ? plat::Angle(yon, transform().forward()) : plat::Angle(yon, Duz(yon));
         if (yon.y < 0.f) p = -p;
         p = std::clamp(p, -30.f, 30.f);
       }
       if (spine2Transform) spine2Transform->transform().Rotate({0.f, 0.f, p});
-      transform().Rotate({0.f, 0.3f * p + h - (glm::length(sanalJoystick) > 0.f ? 5.f : 0.f), 0.f});
+      transform().Rotate({0.f, 0.3f * p + h - (plat::Magnitude(sanalJoystick) > 0.f ? 5.f : 0.f), 0.f});
     }
   }
 
   // 3. A rival's locomotion from its actual motion.
   if (yapayZeka) {
-    const glm::vec3 konum = transform().position();
+    const plat::Vector3 konum = transform().position();
     const float dt = plat::Time::deltaTime;
-    const glm::vec3 v = dt > 0.f ? (konum - YZOncekiPozisyon) / dt : glm::vec3(0.f);
-    const float F = glm::dot(v, transform().forward());
-    const float S = glm::dot(v, transform().right());
+    const plat::Vector3 v = dt > 0.f ? (konum - YZOncekiPozisyon) / dt : plat::Vector3(0.f);
+    const float F = plat::Dot(v, transform().forward());
+    const float S = plat::Dot(v, transform().right());
     AnimFloat("YurumeHizi", yurumeHizKatsayisi * maximumHiz);
     AnimFloat("InputMagnitude", std::sqrt(S * S + F * F) > 1e-5f ? 1.f : 0.f);
     AnimFloat("InputVertical", F / kKosuHizBirimi);
@@ -157,8 +150,8 @@ void KarakterKontrolcu::LateUpdate() {
   // 4. The overhead bar over the head, facing the screen.
   if (!ogretici && tepeBariTransform && kameraGO) {
     auto& bar = tepeBariTransform->transform();
-    const glm::vec3 konum = transform().position();
-    bar.SetPosition(konum + glm::vec3(0.f, 3.f * transform().localScale().x, 0.f));
+    const plat::Vector3 konum = transform().position();
+    bar.SetPosition(konum + plat::Vector3(0.f, 3.f * transform().localScale().x, 0.f));
     bar.LookAt(bar.position() + kameraGO->transform().forward(), kameraGO->transform().up());
     const float boy = kameraKomponent ? kameraKomponent->orthographicSize : 0.f;
     bar.SetLocalScale(tepeBariBaslangicOlcegi * boy * 0.08f);
@@ -168,7 +161,7 @@ void KarakterKontrolcu::LateUpdate() {
 // ---------------------------------------------------------------------------------------------
 // Speech balloon, houses and the camera.
 
-void KarakterKontrolcu::KonusmaBalonuCikar(const std::string& metin, const glm::vec4& renk) {
+void KarakterKontrolcu::KonusmaBalonuCikar(const std::string& metin, const plat::Vector4& renk) {
   if (!gercekOyuncu) return;
   if (tepeBariSarjorDegistirGO && tepeBariSarjorDegistirGO->activeSelf()) return;
   if (tepeBariKonusmaTextMesh) {

@@ -4,6 +4,7 @@
 
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
+#include "platform/core/Math.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -25,11 +26,11 @@ plat::Object* KarakterKontrolcu::baskasindaBulIceren(plat::Object* nesne, std::s
   return nesne ? nesne->FindDescendant(isim, true) : nullptr;
 }
 
-glm::vec3 KarakterKontrolcu::CemberdeRastgeleNokta(float yaricap) {
-  const glm::vec2 p = plat::Random::InsideUnitCircle();
+plat::Vector3 KarakterKontrolcu::CemberdeRastgeleNokta(float yaricap) {
+  const plat::Vector2 p = plat::Random::InsideUnitCircle();
   const float l = std::sqrt(p.x * p.x + p.y * p.y);
-  if (l <= 0.00001f) return glm::vec3(0.f);
-  return glm::vec3(p.x / l * yaricap, 0.f, p.y / l * yaricap);
+  if (l <= 0.00001f) return plat::Vector3(0.f);
+  return plat::Vector3(p.x / l * yaricap, 0.f, p.y / l * yaricap);
 }
 
 // Each body's renderer holds its own copy of its material, so a tint on one fighter leaves the
@@ -49,7 +50,7 @@ void KarakterKontrolcu::orijinalMeshleriYukle() {
   }
 }
 
-void KarakterKontrolcu::MateryalRenkDegistir(const glm::vec4& renk) {
+void KarakterKontrolcu::MateryalRenkDegistir(const plat::Vector4& renk) {
   for (plat::Object* m : kendiMeshGOlari)
     if (m && m->activeSelf())
       if (auto* r = RendererOf(m)) r->material()->SetColor(plat::Material::kBaseColor, renk);

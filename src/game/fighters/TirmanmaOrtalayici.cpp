@@ -1,6 +1,6 @@
 #include "game/fighters/TirmanmaOrtalayici.h"
 
-#include <glm/geometric.hpp>
+#include "platform/core/Math.h"
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -34,12 +34,12 @@ void TirmanmaOrtalayici::Update() {
     oyuncuGirdi = false;
     return;
   }
-  const glm::vec3 merkez = transform().position();
-  const glm::vec3 konum = oyuncu->transform().position();
-  ortayaMesafe = glm::distance(merkez, konum);
+  const plat::Vector3 merkez = transform().position();
+  const plat::Vector3 konum = oyuncu->transform().position();
+  ortayaMesafe = plat::Distance(merkez, konum);
   const float dt = plat::Time::deltaTime;
-  ortayaYonDeltaTimeli = doksanDerece ? glm::vec3(0.f, 0.f, (merkez.z - konum.z) * 20000.f * dt)
-                                      : glm::vec3((merkez.x - konum.x) * 20000.f * dt, 0.f, 0.f);
+  ortayaYonDeltaTimeli = doksanDerece ? plat::Vector3(0.f, 0.f, (merkez.z - konum.z) * 20000.f * dt)
+                                      : plat::Vector3((merkez.x - konum.x) * 20000.f * dt, 0.f, 0.f);
   if (ortayaMesafe > 0.1f) {
     if (oyuncuRigidBody) oyuncuRigidBody->AddForce(ortayaYonDeltaTimeli);
   } else {

@@ -1,5 +1,5 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include "platform/core/Math.h"
 
 #include "platform/core/Component.h"
 
@@ -36,7 +36,7 @@ class TirmanmaOrtalayici : public plat::Component {
   float iptalZamani = 0.f;
   bool oyuncuGirdi = false;
   float ortayaMesafe = 0.f;
-  glm::vec3 ortayaYonDeltaTimeli{0.f};
+  plat::Vector3 ortayaYonDeltaTimeli{0.f};
 
  private:
   void Girdi(plat::Object* o);

@@ -1,6 +1,7 @@
 #include "game/match/LootDusme.h"
 
 #include "game/match/PowerUpKontrol.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"

@@ -10,6 +10,7 @@
 #include "game/match/OyunYonetimiRaporu.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/web/EylemGonderimi.h"
+#include "platform/core/Math.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleSystem.h"
@@ -250,7 +251,7 @@ void OyunYonetimi::Awake() {
   plat::Object* const rakipler[3] = {dusmanKarakter1, dusmanKarakter2, dusmanKarakter3};
   // 26. Mode 2 is played alone: the rivals are put away.
   if (oyunModu == 2 && !ogretici) {
-    const glm::vec3 uzak = transform().up() * 100.f;
+    const plat::Vector3 uzak = transform().up() * 100.f;
     for (plat::Object* r : rakipler) {
       if (!r) continue;
       r->SetActive(false);
@@ -336,7 +337,7 @@ void OyunYonetimi::Awake() {
 
   // 33. The camera over the player's fighter.
   if (kameraGO && oyuncuKarakter)
-    kameraGO->transform().SetPosition(oyuncuKarakter->transform().position() + glm::vec3(-22.f, 33.f, -22.f));
+    kameraGO->transform().SetPosition(oyuncuKarakter->transform().position() + plat::Vector3(-22.f, 33.f, -22.f));
   if (kameraKontrolcu) kameraKontrolcu->varsayilanSize = kVarsayilanKameraBoyu;
 
   // 34. Mode 2's day display in place of the clock, money and level panels.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec3.hpp>
+#include "platform/core/Math.h"
 
 #include "game/data/GenelYetenekler.h"
 #include "game/data/IfadeTablosu.h"
@@ -279,10 +279,10 @@ class OyunYonetimi : public plat::Component {
   plat::Object* yuklemeBariMetin = nullptr;
 
   // Spawn points (filled by the collectors), fighters' start points and templates (scene data).
-  std::vector<glm::vec3> donanimSpawnNoktalari;
+  std::vector<plat::Vector3> donanimSpawnNoktalari;
   std::vector<plat::Object*> saglikSpawnNoktalariCadir;
   std::vector<plat::Object*> sandikSpawnNoktalari;
-  std::vector<std::vector<glm::vec3>> yaratikNoluSpawnNoktalari;
+  std::vector<std::vector<plat::Vector3>> yaratikNoluSpawnNoktalari;
   std::vector<plat::Object*> oyuncuSpawnNoktalari;
   plat::Object* bossSpawnNoktasi = nullptr;
   std::vector<plat::Object*> silahLootlari;
@@ -305,7 +305,7 @@ class OyunYonetimi : public plat::Component {
   plat::Object* xpLootOrnek = nullptr;
   plat::Object* paraLootOrnek = nullptr;
   plat::Object* kristalLootOrnek = nullptr;
-  glm::vec3 bossSpawnPozisyonu{0.f};
+  plat::Vector3 bossSpawnPozisyonu{0.f};
   std::vector<plat::Object*> saglikHavuzuCadir;
   int saglikHavuzuCadirSira = 0;
   std::vector<plat::Object*> xpLootHavuzu;

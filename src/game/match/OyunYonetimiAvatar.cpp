@@ -9,6 +9,7 @@
 #include "game/match/LootKontrol.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -219,7 +220,7 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
     plat::NavMeshHit hit;
     if (!sablon || !sahne || !plat::SamplePosition(t.position() + t.forward() * dl.mesafe, &hit, 2.f, plat::kAllAreas))
       continue;
-    plat::Object* kopya = sahne->Instantiate(sablon, hit.position + glm::vec3(0.f, 0.3f, 0.f), sablon->transform().rotation());
+    plat::Object* kopya = sahne->Instantiate(sablon, hit.position + plat::Vector3(0.f, 0.3f, 0.f), sablon->transform().rotation());
     if (!kopya) continue;
     if (auto* lk = kopya->GetComponent<LootKontrol>()) {
       lk->oyuncukarakter = oyuncuKarakter;

@@ -69,7 +69,7 @@ plat::Object* KopyaYap(plat::Scene* s, plat::Object* sablon) { return s && sablo
 void OyunYonetimi::DonanimSpawnNoktalariniAl() {
   std::vector<plat::Object*> isaretler;
   Etiketliler(scene(), "DonanimSpawnNoktasi", isaretler);
-  std::vector<glm::vec3> gecici;
+  std::vector<plat::Vector3> gecici;
   gecici.reserve(isaretler.size());
   for (plat::Object* o : isaretler) {
     gecici.push_back(o->transform().position());
@@ -200,7 +200,7 @@ void OyunYonetimi::PickupHavuzuOlustur(plat::Object* sablon, int sayi, float olc
   for (int i = 0; i < sayi; ++i) {
     plat::Object* kopya = KopyaYap(scene(), sablon);
     if (!kopya) continue;
-    if (olcek > 0.f) kopya->transform().SetLocalScale(glm::vec3(olcek));
+    if (olcek > 0.f) kopya->transform().SetLocalScale(plat::Vector3(olcek));
     if (auto* pk = kopya->GetComponent<PowerUpKontrol>())
       pk->oyuncular = {oyuncuKarakter, dusmanKarakter1, dusmanKarakter2, dusmanKarakter3};
     kopya->SetActive(false);
@@ -229,7 +229,7 @@ void OyunYonetimi::KanEfektHavuzuOlustur() {
     for (int i = 0; i < sayi; ++i) {
       plat::Object* kopya = KopyaYap(scene(), sablon);
       if (!kopya) continue;
-      kopya->transform().SetLocalScale(glm::vec3(1.f));
+      kopya->transform().SetLocalScale(plat::Vector3(1.f));
       kopya->SetActive(false);
       kanEfektHavuzu[tur].push_back(kopya);
     }

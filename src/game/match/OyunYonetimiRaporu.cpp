@@ -3,6 +3,7 @@
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
+#include "platform/core/Math.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
@@ -113,7 +114,7 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   return v;
 }
 
-ReportValue Vektor(const glm::vec3& p) {
+ReportValue Vektor(const plat::Vector3& p) {
   ReportValue v = ReportValue::Array();
   v.Push(p.x).Push(p.y).Push(p.z);
   return v;
@@ -180,7 +181,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
     s.Set("isim", o->name());
     s.Set("karakterNo", m.oyuncuKarakterNumaralari[i]);
     s.Set("aktif", o->activeInHierarchy());
-    const glm::vec3 p = o->transform().position();
+    const plat::Vector3 p = o->transform().position();
     ReportValue konum = ReportValue::Array();
     konum.Push(p.x).Push(p.y).Push(p.z);
     s.Set("konum", std::move(konum));

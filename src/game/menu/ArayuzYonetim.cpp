@@ -3,6 +3,7 @@
 #include "game/data/DilDosyasi.h"
 #include "game/data/FakeNickTablosu.h"
 #include "game/web/WebServis.h"
+#include "platform/core/Math.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Settings.h"
@@ -182,8 +183,8 @@ void ArayuzYonetim::OlusturmaAdimlari() {
   // 8. Where the money box stands, so windows that move it can put it back.
   if (ustParaKutusuGO) {
     if (auto* rt = ustParaKutusuGO->GetComponent<plat::RectTransform>()) {
-      const glm::vec2 p = rt->anchoredPosition();
-      ustParaKutusuGOOrjinalKonum = glm::vec3(p.x, p.y, 0.f);
+      const plat::Vector2 p = rt->anchoredPosition();
+      ustParaKutusuGOOrjinalKonum = plat::Vector3(p.x, p.y, 0.f);
     }
   }
   // 9. Rankings tabs and the wheel start afresh.

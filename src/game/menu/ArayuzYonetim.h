@@ -16,8 +16,7 @@
 
 #include <memory>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "platform/core/Math.h"
 
 #include "platform/core/Ref.h"
 
@@ -278,8 +277,8 @@ class ArayuzYonetim : public plat::Component {
   std::string carkifelekPenceresineYonlendiren;
 
   // Shell state of this menu load.
-  glm::vec3 ustParaKutusuGOOrjinalKonum{0.f};
-  glm::quat oyuncuKarakterBaslangicRotasyonu{1.f, 0.f, 0.f, 0.f};
+  plat::Vector3 ustParaKutusuGOOrjinalKonum{0.f};
+  plat::Quaternion oyuncuKarakterBaslangicRotasyonu{1.f, 0.f, 0.f, 0.f};
   bool carkiFelekRastgeleYapildi = false;
   std::string sandigaSonYonlendiren = "Market";
   int satinAlinanSandikNo = -1;
@@ -291,7 +290,7 @@ class ArayuzYonetim : public plat::Component {
   std::vector<plat::AudioSource*> sesKaynaklari;  // menu sounds by number
   plat::Object* canvasGO = nullptr;
   plat::Object* kameraGO = nullptr;
-  glm::vec3 kameraIlkPozisyon{0.f};
+  plat::Vector3 kameraIlkPozisyon{0.f};
   plat::Object* karakterAvatarGO = nullptr;
   plat::Object* kopekAvatarGO = nullptr;
   plat::Object* ustParaKutusuGO = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "platform/core/Math.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -46,7 +47,7 @@ bool Yasiyor(const plat::Ref<plat::Object>& r) {
 // Places a user-interface object at a world point (screen pixels on the menu's canvas). A
 // rectangle never laid out (a finger hidden since the load) would keep its scene position, so it
 // is brought in line first and then takes the move over.
-void Konumla(plat::Object* o, const glm::vec3& p) {
+void Konumla(plat::Object* o, const plat::Vector3& p) {
   if (auto* rt = o->GetComponent<plat::RectTransform>()) rt->Sync();
   o->transform().SetPosition(p);
 }
@@ -160,8 +161,8 @@ plat::Routine ArayuzYonetim::ParmakOynat(plat::Ref<plat::Object> baslangicNesnes
     return true;
   };
   if (biter() || !Yasiyor(parmak)) co_return;
-  const glm::vec3 a0 = baslangicNesnesi->transform().position();
-  const glm::vec3 b0 = bitisNesnesi->transform().position();
+  const plat::Vector3 a0 = baslangicNesnesi->transform().position();
+  const plat::Vector3 b0 = bitisNesnesi->transform().position();
   const float hiz = ParmakHizi(std::hypot(b0.x - a0.x, b0.y - a0.y));
   float t = 0.f;
   Konumla(parmak.Get(), a0);
@@ -170,8 +171,8 @@ plat::Routine ArayuzYonetim::ParmakOynat(plat::Ref<plat::Object> baslangicNesnes
   for (;;) {
     t += plat::Time::deltaTime * hiz;
     if (biter() || !Yasiyor(parmak)) co_return;
-    const glm::vec3 a = baslangicNesnesi->transform().position();
-    const glm::vec3 b = bitisNesnesi->transform().position();
+    const plat::Vector3 a = baslangicNesnesi->transform().position();
+    const plat::Vector3 b = bitisNesnesi->transform().position();
     Konumla(parmak.Get(), a + (b - a) * std::clamp(t, 0.f, 1.f));
     if (t > 0.9999f) {
       co_await plat::WaitForSeconds(0.2f);
