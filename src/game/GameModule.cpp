@@ -8,6 +8,8 @@
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/OyuncuArayuz.h"
+#include "game/fighters/SilahSlotu.h"
+#include "game/fighters/SilahSlotuCikar.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
@@ -73,6 +75,14 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<KameraKontrolcu>();
   reg.Register<TirmanmaOrtalayici>();
   reg.Register<JoystickParlama>();
+  // Weapons: the slot buttons and the reload button and animation events.
+  reg.Register<SilahSlotu>();
+  reg.Register<SilahSlotuCikar>();
+  reg.RegisterMethod<SilahSlotu>("Tiklandi", &SilahSlotu::Tiklandi);
+  reg.RegisterMethod<SilahSlotuCikar>("cikar", &SilahSlotuCikar::cikar);
+  reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistir", &KarakterKontrolcu::SarjorDegistir);
+  reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistirmeTamamlandi", &KarakterKontrolcu::SarjorDegistirmeTamamlandi);
+  reg.RegisterMethod<KarakterKontrolcu>("PompaliyaMermiYerlestirildi", &KarakterKontrolcu::PompaliyaMermiYerlestirildi);
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

@@ -298,11 +298,12 @@ TEST_F(Pickups, HealthPackSpinsOnlyNearThePlayer) {
   plat::Object* paket = m.donanimHavuzu[20].back();
   auto* lk = paket->GetComponent<LootKontrol>();
   auto* donme = lk->dondurmeScript;
-  paket->transform().SetPosition(oyuncu + glm::vec3(41.f, 0.f, 0.f));
+  // Off the line to any rival's start point, where a rival would take the pack.
+  paket->transform().SetPosition(oyuncu + glm::vec3(0.6f, 0.f, 0.8f) * 41.f);
   paket->SetActive(true);
   EXPECT_FALSE(donme->enabled());
   Frames(1);
-  paket->transform().SetPosition(oyuncu + glm::vec3(39.f, 0.f, 0.f));
+  paket->transform().SetPosition(oyuncu + glm::vec3(0.6f, 0.f, 0.8f) * 39.f);
   Frames(45);
   EXPECT_FALSE(donme->enabled());  // the next check is 2 s after the first
   Frames(16);

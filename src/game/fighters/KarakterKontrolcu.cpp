@@ -96,6 +96,7 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("sarjorDegistirmeSesleri", sarjorDegistirmeSesleri);
   f("erkekSevinmeSesi", erkekSevinmeSesi);
   f("kadinSevinmeSesi", kadinSevinmeSesi);
+  SilahAlanlariniBagla(f);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {

@@ -17,7 +17,9 @@ namespace plat {
 class Animation;
 class Animator;
 class AudioSource;
+class Button;
 class Camera;
+class Collider;
 class Image;
 class Joystick;
 class NavMeshAgent;
@@ -125,6 +127,114 @@ class KarakterKontrolcu : public plat::Component {
   void lootAl(plat::Object* loot, int tamsayi1, bool baslangicLootu, const std::string& baslangicLootIsim);
   // Collects a pickup of one kind, the first set of experience, health, gold, crystal.
   void PowerUpAl(bool sglk, bool xp, bool para, bool kristal, int miktar, plat::Object* powerUp);
+
+  // ===== Weapons, slots, magazines and equipment =====
+  // KarakterKontrolcuSilah.cpp (table, slots, taking and choosing a weapon, dropping one),
+  // KarakterKontrolcuSarjor.cpp (magazines and reloading), KarakterKontrolcuLoot.cpp (pickups,
+  // armour, hats, the death drop and the level step).
+  // The scene values of this part, bound from Fields.
+  void SilahAlanlariniBagla(plat::FieldVisitor& f);
+  void SlotDegistir(int yeniSlotNo);
+  void slotTiklandi(int tiklananSlotNo);
+  void slottanSilahCikar(int slotNo);
+  void silahAt(const std::string& atilacakSilahAdi);
+  plat::Collider* NoktaninEvOrtaCollideri(const plat::Vector3& nokta);
+  plat::Routine BekleShootIDDegistir(float shootId);
+  void MantikliSilahiSec();
+  void silahBoylariniGuncelle();
+  void BosSlotSayisiGuncelle();
+  void GereksizSlotBosalt();
+  void SarjorDegistir();
+  void SarjorDegistirmeTamamlandi();
+  void PompaliyaMermiYerlestirildi();
+  void PompaliSarjoruneMermiEkle();
+  void SeciliSilahinSarjorundenMermiAzalt();
+  void SarjorFullCiz();
+  void silahDusur();
+  void zirhBarGuncelle();
+  void SaciSil();
+  // The weapon number of a name of the table, or -1.
+  static int SilahNumarasi(std::string_view isim);
+  // The pool of a weapon number (pistols, rifles, shotgun, grenades; 0 for the rest).
+  int SilahHavuzu(int no) const;
+  // The first slot holding the name, or -1.
+  int SlotBul(std::string_view isim) const;
+  plat::AudioSource* SlotSesi(std::string_view isim) const;
+  plat::Object* SlotParcasi(int slotNo, std::string_view isim) const;
+  // The player's slot as filled (icon, remove button, bright, reacting) or empty.
+  void SlotGorunumu(int slotNo, bool dolu);
+  // A ground copy of a template at a point, and its settling onto the navigation mesh within the
+  // distance and under a house's middle part found there.
+  plat::Object* YereKopyala(plat::Object* sablon, const plat::Vector3& konum);
+  void YereKoy(plat::Object* kopya, float navmeshMesafesi);
+  // The pool a magazine kind fills from (1 pistol, 2 shotgun, 3 rifle; 0 for the rest).
+  int SarjorHavuzu(int sarjorMermiTuru) const;
+  // The held weapon's row (the fist's for a number outside the table).
+  Silah& SeciliSilahKaydi();
+  // The player's reload sign off and the reload button's arrow stopped.
+  void SarjorIsaretiniKapat();
+  // The player's delayed re-press of a fire button still held, unless one waits already.
+  void AtesButonunuYenidenBas();
+  // The player's camera at the zoom of weapon `no` times the range factor.
+  void SilahZoomu(int no);
+  // The rest of lootAl for a living fighter, before the recount.
+  void LootuIsle(plat::Object* loot, int tamsayi1, bool baslangicLootu, const std::string& baslangicLootIsim);
+  // Quest progress of the player outside the tutorial.
+  void GorevPuaniEkle(int gorevNo, int miktar);
+  // Plays entry 0 or 1 of a two-source sound by the flag, then flips it.
+  void IkiliSesCal(const std::vector<plat::AudioSource*>& sesler, bool& birinciCalindi);
+  // The overhead bar's health value and, while alive, its rounded health text.
+  void SaglikGoster();
+  // Operations of the firing, damage and level code that these call (bodies with their parts).
+  void HemenAtesEtmeButonuKaldir();
+  plat::Routine BekleAtesetmeButonunaBas();
+  void TepeBarindanMetinCikar(const std::string& Metin, const plat::Vector4& renk);
+  void LevelUpSecenegiSun();
+
+  // Tiers of what the fighter carries and wears.
+  int tabancaBoy = 0, makineliBoy = 0, sniperBoy = 0, baltaBoy = 0, pompaliBoy = 0, cantaBoy = 0;
+  // Scene lists in fixed order: ground weapons (axe, snub, revolver, heavy pistol, shotgun, rifle,
+  // sniper, grenades), ammunition piles (pistol, shotgun, rifle), icons by weapon number.
+  std::vector<plat::Object*> lootSilahOrnekleri;
+  std::vector<plat::Object*> lootMermiOrnekleri;
+  std::vector<std::string> silahIkonlari;
+  plat::RoutineHandle bekleShootIDDegistirRutin;
+  plat::RoutineHandle bekleAtesEtmeButonunaBasRutin;
+  plat::Object* mermiCikisNoktasi = nullptr;
+  // The player's slot display, one entry per slot.
+  plat::Object* slotOrnek = nullptr;  // template
+  std::vector<plat::Object*> slotUI;
+  std::vector<plat::Image*> slotArkaplan;
+  std::vector<plat::Button*> slotButon;
+  std::vector<plat::Object*> slotMermiSayGO;
+  std::vector<plat::Text*> slotMermiSayTMP;
+  plat::AudioSource *tabancaSlotSes0 = nullptr, *tabancaSlotSes1 = nullptr, *tabancaSlotSes2 = nullptr,
+                    *tufekSlotSes = nullptr, *bombaSlotSes = nullptr, *sniperSlotSes = nullptr,
+                    *baltaSlotSes = nullptr, *pompaliSlotSes = nullptr;
+  // Reloading.
+  int sarjoruDegistirilenSilahNo = 0;
+  float sarjorDegistirmeTamamlanmaZamani = 0.f;
+  plat::Object* sarjorDegistirButonGO = nullptr;          // scene value
+  plat::Animation* sarjorDegistirButonOkAnim = nullptr;   // scene value
+  std::vector<plat::Image*> sarjorTabancaMermileri;      // scene value
+  std::vector<plat::Image*> sarjorTufekMermileri;        // scene value
+  std::vector<plat::Image*> sarjorPompaliMermileri;      // scene value
+  // Worn things by sex, and the hair under a hat (scene values).
+  plat::Object *erkekZirh1 = nullptr, *erkekZirh2 = nullptr, *erkekZirh3 = nullptr;
+  plat::Object *kadinZirh1 = nullptr, *kadinZirh2 = nullptr, *kadinZirh3 = nullptr;
+  plat::Object *sapka1 = nullptr, *sapka2 = nullptr, *sapka3 = nullptr;
+  plat::Object *erkekSapkaAltiSacNormal = nullptr, *kadinSapkaAltiSacNormal = nullptr,
+               *kadinSapkaAltiSacYesil = nullptr;
+  // The player's display effects (scene values).
+  plat::ParticleSystem* zirhParticle = nullptr;
+  plat::Animation* xpAlmaAnim = nullptr;
+  plat::Animation* paraAlmaAnim = nullptr;
+  // Pickup sounds (scene values); the two-source ones alternate, entry 0 first.
+  plat::AudioSource *tabancaMermisiToplaSes = nullptr, *tufekMermisiToplaSes = nullptr,
+                    *pompaliMermisiToplaSes = nullptr, *cantaToplaSes = nullptr, *zirhToplaSes = nullptr,
+                    *sapkaToplaSes = nullptr, *saglikAlSes = nullptr, *levelAtlaSes = nullptr;
+  std::vector<plat::AudioSource*> xpToplaSes, paraToplaSes, kristalToplaSes;
+  bool xpLootBirinciCalindi = false, paraLootBirinciCalindi = false, kristalLootBirinciCalindi = false;
 
   // ===== Identity, links and match facts =====
   bool gercekOyuncu = false;  // scene value

@@ -25,34 +25,30 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
 void KarakterKontrolcu::TepeBariMetinHavuzuOlustur() {}
 void KarakterKontrolcu::MermiHavuzuOlustur() {}
-void KarakterKontrolcu::BaslangicSarjorDoldurma() {}
 void KarakterKontrolcu::BombaHavuzuOlustur() {}
 void KarakterKontrolcu::KopegiOlustur() {}
-void KarakterKontrolcu::SeviyeAtla() {}
-void KarakterKontrolcu::SlotMermiSayilariniGuncelle() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
 void KarakterKontrolcu::YZAtesEtmeKontrol() {}
 void KarakterKontrolcu::ManuelAtesEtmeKontrol() {}
 void KarakterKontrolcu::noktayaAtesEt(const plat::Vector3&) {}
-void KarakterKontrolcu::eldekiSilahlariGizle() {}
-
-// Every row starts empty until the weapon table is filled.
-void KarakterKontrolcu::silahlariOlustur() { silah = {}; }
-
-void KarakterKontrolcu::YeniSlotOlustur() {
-  if (slotSayisi >= kSlotSayisi) return;
-  slotlardakiSilahlar[slotSayisi] = "";
-  ++slotSayisi;
-  ++bosSlotSayisi;
-}
-
-void KarakterKontrolcu::silahDegistir(const std::string& silahIsmi) {
-  seciliSilah = silahIsmi;
-  if (silahIsmi == "Yumruk") seciliSilahNo = 20;
-}
 
 void KarakterKontrolcu::AtesEtmeButonuBasildi() { atesEtmeButonuBasili = true; }
 void KarakterKontrolcu::AtesEtmeButonuKaldirildi() { atesEtmeButonuBasili = false; }
+void KarakterKontrolcu::HemenAtesEtmeButonuKaldir() {
+  atesEtmeButonuBasili = false;
+  atesEtmeModu = false;
+}
+
+// The delayed re-press of a fire button still held after a switch or a reload.
+plat::Routine KarakterKontrolcu::BekleAtesetmeButonunaBas() {
+  co_await plat::WaitForSeconds(0.3f);
+  if (atesEtmeButonuGercekteBasili) AtesEtmeButonuBasildi();
+  bekleAtesEtmeButonunaBasRutin = {};
+}
+
+// Floating texts come with the fighter's damage; the ability offer with its levels.
+void KarakterKontrolcu::TepeBarindanMetinCikar(const std::string&, const plat::Vector4&) {}
+void KarakterKontrolcu::LevelUpSecenegiSun() {}
 
 plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }
 plat::Routine KarakterKontrolcu::OyuncuKarakterYakinlikKontrolu() { co_return; }

@@ -296,6 +296,8 @@ class OyunYonetimi : public plat::Component {
   std::vector<plat::Object*> yaratiklar;
   std::vector<plat::Object*> yaratikHavuzu;
   std::vector<plat::Object*> aktifYaratiklar;
+  // The ground equipment present; a fighter's death drop appends its two pieces.
+  std::vector<plat::Object*> varolanDonanimlar;
   std::vector<plat::Object*> sandikHavuzu;
   std::array<std::array<int, 2>, 40> dalgaSpawnYaratiklari{};
   std::array<std::array<int, 2>, 40> dalgaSpawnSayilari{};

@@ -171,6 +171,43 @@ void SavasciAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("kamera", std::move(kamera));
 }
 
+// What the fighter carries: the held weapon, slots, pools, magazines, tiers, level and takings.
+void SilahAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("seciliSilah", k.seciliSilah);
+  s.Set("seciliSilahNo", k.seciliSilahNo);
+  s.Set("slotSayisi", k.slotSayisi);
+  s.Set("bosSlotSayisi", k.bosSlotSayisi);
+  ReportValue slotlar = ReportValue::Array();
+  for (int i = 0; i < k.slotSayisi; ++i) slotlar.Push(k.slotlardakiSilahlar[static_cast<std::size_t>(i)]);
+  s.Set("slotlar", std::move(slotlar));
+  ReportValue mermi = ReportValue::Object();
+  mermi.Set("tabanca", k.tabancaMermiSayisi);
+  mermi.Set("tufek", k.tufekMermiSayisi);
+  mermi.Set("pompali", k.pompaliMermiSayisi);
+  mermi.Set("elbombasi", k.elbombasiSayisi);
+  s.Set("mermi", std::move(mermi));
+  ReportValue sarjor = ReportValue::Object();
+  for (const auto& w : k.silah)
+    if (w.sarjorKapasite > 0) sarjor.Set(w.isim, w.sarjordekiMermiSayisi);
+  s.Set("sarjor", std::move(sarjor));
+  s.Set("sarjorDegistiriliyor", k.sarjorDegistiriliyor);
+  s.Set("aktifSilahMenzil", k.aktifSilahMenzil);
+  ReportValue boy = ReportValue::Object();
+  boy.Set("tabancaBoy", k.tabancaBoy);
+  boy.Set("makineliBoy", k.makineliBoy);
+  boy.Set("sniperBoy", k.sniperBoy);
+  boy.Set("baltaBoy", k.baltaBoy);
+  boy.Set("pompaliBoy", k.pompaliBoy);
+  boy.Set("cantaBoy", k.cantaBoy);
+  boy.Set("zirhBoy", k.zirhBoy);
+  boy.Set("sapkaBoy", k.sapkaBoy);
+  s.Set("boy", std::move(boy));
+  s.Set("varolanSeviye", k.varolanSeviye);
+  s.Set("varolanXp", k.varolanXp);
+  s.Set("toplananPara", k.toplananPara);
+  s.Set("toplananKristal", k.toplananKristal);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -192,6 +229,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       s.Set("hizKolaylastirma", k->hizKolaylastirmaRutin.IsRunning());
       KurulumAlanlari(*k, s);
       SavasciAlanlari(*k, s);
+      SilahAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }

@@ -227,6 +227,8 @@ class ArayuzYonetim : public plat::Component {
   static inline std::string envanterStringi;
   static inline std::string gunlukGorevStringi;
   static inline std::string haftalikGorevStringi;
+  // Quest progress: adds `eklenecekPuan` to quest type `gorevNo` (0 to 18) of the quest strings.
+  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
   // Totals of the worn-inventory computation, for the inventory's stats panel.
   static inline int baslangicTabancaMermiSayisi = 0;
   static inline int baslangicPompaliMermiSayisi = 0;
