@@ -72,9 +72,16 @@ def bar(name, player):
             active=False))
         kids.append(ui("SarjorDegistirBalonu", (180, 30), (0, 40), [image([0.1, 0.1, 0.1, 0.8])],
                        [ui("SarjorText", (170, 26), (0, 0), [text("", 16)])], active=False))
+    kids.append(ui("Level_Full", (40, 16), (-80, 22), [image([1, 0.85, 0.2, 1])], active=False))
     return {"name": name, "layer": "UI",
             "components": [rect((200, 40)), {"type": "Canvas", "fields": {"renderMode": 2}}],
             "children": kids}
+
+
+import savasci_silah
+from savasci_silah import (WORN, held_weapons, level_marks, pulse, slot_template, weapon_fields,
+                           weapon_screen, weapon_sounds, worn_extras)
+savasci_silah.H = sys.modules[__name__]
 
 
 def savasci():
@@ -87,7 +94,8 @@ def savasci():
         {"name": "Pelvis", "position": [0, 0.95, 0], "children": [
             {"name": "Spine_01", "position": [0, 0.1, 0], "children": [
                 {"name": "Spine_02", "position": [0, 0.2, 0], "children": [
-                    {"name": "Head", "position": [0, 0.45, 0], "children": hair_objs}]}]}]},
+                    {"name": "Head", "position": [0, 0.45, 0], "children": hair_objs},
+                    held_weapons()]}]}]},
         {"name": "AtesNoktasi", "position": [0, 1.2, 0]}]}
     effects = lambda names: [{"name": n, "active": False,
                               "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True}}]}
@@ -98,13 +106,12 @@ def savasci():
                      "RegenerateBlastBluePowerUpLoot", "RegenerateBlastPurplePowerUpLoot", "BlueBuffPowerUpLoot"])
     # The worn-item models the match dresses in the outfit and skin: three of each kind, off
     # until the fighter wears one.
-    worn = {kind: ["%s%d" % (kind, i) for i in range(1, 4)]
-            for kind in ["AvatarCanta", "AvatarSapka", "AvatarZirhErkek", "AvatarZirhKadin"]}
+    worn = WORN
     worn_objs = [{"name": n, "active": False,
                   "components": [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.6, 0.6, 1]}}]}
                  for names in worn.values() for n in names]
     sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
-              for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")]]
+              for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")] + weapon_sounds()]
     k = {
         "kendiAtesEdilecekNoktasi": {"ref": "AtesNoktasi"},
         "spine2Transform": {"ref": "Spine_02"},
@@ -127,6 +134,7 @@ def savasci():
         "mermiHizi": 20,
         "maximumSeviye": 20,
     }
+    k.update(weapon_fields())
     return {"name": "Savasci", "tag": "Player", "layer": 3,
             "components": [
                 {"type": "KarakterKontrolcu", "fields": k},
@@ -135,7 +143,7 @@ def savasci():
                     "AvatarCantalari": worn["AvatarCanta"], "AvatarSapkalari": worn["AvatarSapka"],
                     "AvatarZirhlariErkek": worn["AvatarZirhErkek"], "AvatarZirhlariKadin": worn["AvatarZirhKadin"]}},
                 {"type": "CapsuleCollider", "fields": {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}}],
-            "children": [root] + body_objs + worn_objs + [
+            "children": [root] + body_objs + worn_objs + worn_extras() + [
                 {"name": "BeamUplar", "children": beam},
                 {"name": "PowerUplar", "children": power},
                 {"name": "SesNesneleri", "children": sounds}]}
@@ -175,17 +183,21 @@ def arayuz():
     return ui("SavasciArayuzu", (0, 0), amin=(0, 0), amax=(1, 1), children=[
         ui("SolFrameMermiSayilari", (480, 60), (20, 20), amin=(0, 0), amax=(0, 0), pivot=(0, 0), children=counters + parilti),
         ui("SeviyeXPGosterge", (500, 24), (0, -100), [image([0.15, 0.18, 0.25, 1]),
-           {"type": "Slider", "fields": {"interactable": False, "value": 0, "fillRect": {"ref": "SeviyeXPGosterge/Dolgu"}}}],
+           {"type": "Slider", "fields": {"interactable": False, "value": 0, "fillRect": {"ref": "SeviyeXPGosterge/Dolgu"}}},
+           pulse("XpAlma")],
            [ui("Dolgu", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5), comps=[image([0.3, 0.6, 1, 1])]),
             ui("SeviyeXPBariSeviyeMetin", (40, 24), (-270, 0), [text("1", 20)]),
-            ui("seviyeXPBariXPMetin", (200, 24), (0, 0), [text("0/25", 18)])], amin=(0.5, 1), amax=(0.5, 1)),
-        ui("ParaGostergesi", (160, 40), (-100, -380), [image([0.1, 0.1, 0.1, 0.6])],
+            ui("seviyeXPBariXPMetin", (200, 24), (0, 0), [text("0/25", 18)])] + level_marks(),
+           amin=(0.5, 1), amax=(0.5, 1)),
+        ui("ParaGostergesi", (160, 40), (-100, -380), [image([0.1, 0.1, 0.1, 0.6]), pulse("ParaAlma")],
            [ui("ToplananParaText", (150, 36), (0, 0), [text("0", 24, (1, 0.85, 0.2, 1))])], amin=(1, 1), amax=(1, 1)),
         ui("KristalGostergesi", (160, 40), (-100, -430), [image([0.1, 0.1, 0.1, 0.6])],
            [ui("ToplananKristalText", (150, 36), (0, 0), [text("0", 24, (0.8, 0.5, 1, 1))])],
            amin=(1, 1), amax=(1, 1)),
         ui("SureGostergesi", (160, 40), (0, -40), [image([0.1, 0.1, 0.1, 0.6])], amin=(0.5, 1), amax=(0.5, 1)),
-        ui("SilahSlotlari", (500, 90), (-300, 60), amin=(1, 0), amax=(1, 0)),
+        ui("SilahSlotlari", (500, 90), (-300, 60), [{"type": "GridLayoutGroup", "fields": {
+            "cellSize": [96, 90], "spacing": [4, 0]}}], amin=(1, 0), amax=(1, 0)),
+    ] + weapon_screen() + [
         ui("OyuncuSiralamaPaneli", (360, 340), (-200, -300), amin=(1, 1), amax=(1, 1)),
         ui("SeviyeSecimi", (760, 520), (0, 0), [image([0, 0, 0, 0.6])],
            [ui("Text_Level", (400, 60), (0, 220), [text("", 36)])] + cards, active=False),
@@ -193,10 +205,12 @@ def arayuz():
     ])
 
 
-doc = {"templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), savasci(), arayuz()]}
+# The fighters' ground-weapon and ammunition templates are the ground equipment's own.
+doc = {"include": ["templates/Loot.json"], "templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), savasci(), arayuz(), slot_template()]}
 head = ("// Generated by tools/content/savasci_content.py: the fighter template \"Savasci\" (bodies and\n"
         "// worn things named as the character catalogue names them), the player's and the rivals'\n"
-        "// overhead bars (world canvases of 200 x 40) and the fighter's part of the match screen.\n"
+        "// overhead bars (world canvases of 200 x 40), the fighter's part of the match screen and the\n"
+        "// weapon slot template \"slotOrnek\" (weapons, slots, magazines and worn things: savasci_silah.py).\n"
         "// Speed: the player's locomotion driver (added on its scene object) moves it at\n"
         "// \"InputMagnitude\" x 5.7 m/s, so its ground speed is yurumeHizKatsayisi x maximumHiz x joystickHizi\n"
         "// (7.2 m/s at full stick for a character speed of 60); strafing (\"IsStrafing\") takes the direction\n"

@@ -197,6 +197,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     Yaz(seviyeXPBariSeviyeMetin, "1");
     Yaz(seviyeXPBariXPMetin, "0/" + std::to_string(seviyeXPGereksinimleri[2]));
     for (int i = 0; i < 4; ++i) Yaz(arayuzMermiSay[i], "0");
+    SilahArayuzunuBagla();
   }
 
   // 11.

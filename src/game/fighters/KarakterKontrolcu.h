@@ -134,6 +134,9 @@ class KarakterKontrolcu : public plat::Component {
   // armour, hats, the death drop and the level step).
   // The scene values of this part, bound from Fields.
   void SilahAlanlariniBagla(plat::FieldVisitor& f);
+  // The player's magazine widget, reload button, armour bar and pickup animations, found by
+  // name under the canvas where the scene leaves them empty; the reload button calls SarjorDegistir.
+  void SilahArayuzunuBagla();
   void SlotDegistir(int yeniSlotNo);
   void slotTiklandi(int tiklananSlotNo);
   void slottanSilahCikar(int slotNo);

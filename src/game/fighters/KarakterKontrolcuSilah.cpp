@@ -215,6 +215,31 @@ void KarakterKontrolcu::SilahAlanlariniBagla(plat::FieldVisitor& f) {
   f("kristalToplaSes", kristalToplaSes);
 }
 
+void KarakterKontrolcu::SilahArayuzunuBagla() {
+  const auto bul = [&](const char* isim) { return baskasindaBulIceren(canvasGO, isim); };
+  if (!sarjorKapsayici) sarjorKapsayici = bul("SarjorKapsayici");
+  if (!sarjorArkaPlan) sarjorArkaPlan = bul("SarjorArkaPlan");
+  if (!sarjorDegistirButonGO) sarjorDegistirButonGO = bul("SarjorDegistirButon");
+  if (!sarjorDegistirButonOkAnim) sarjorDegistirButonOkAnim = Bilesen<plat::Animation>(bul("SarjorDegistirOk"));
+  const auto liste = [&](std::vector<plat::Image*>& l, const char* onEk) {
+    if (!l.empty() || !sarjorKapsayici) return;
+    for (int i = 0;; ++i) {
+      auto* img = Bilesen<plat::Image>(sarjorKapsayici->FindDescendant(onEk + std::to_string(i)));
+      if (!img) break;
+      l.push_back(img);
+    }
+  };
+  liste(sarjorTabancaMermileri, "SarjorTabancaMermi");
+  liste(sarjorTufekMermileri, "SarjorTufekMermi");
+  liste(sarjorPompaliMermileri, "SarjorPompaliMermi");
+  if (!zirhSlider) zirhSlider = Bilesen<plat::Slider>(bul("ZirhSlider"));
+  if (!zirhParticle) zirhParticle = Bilesen<plat::ParticleSystem>(bul("ZirhParticle"));
+  if (!xpAlmaAnim) xpAlmaAnim = Bilesen<plat::Animation>(bul("SeviyeXPGosterge"));
+  if (!paraAlmaAnim) paraAlmaAnim = Bilesen<plat::Animation>(bul("ParaGostergesi"));
+  if (auto* b = Bilesen<plat::Button>(sarjorDegistirButonGO); b && b->onClick.calls.empty())
+    b->onClick.AddCall(object(), "KarakterKontrolcu.SarjorDegistir");
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table and the slots.
 
