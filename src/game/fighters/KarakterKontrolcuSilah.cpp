@@ -390,7 +390,9 @@ plat::Routine KarakterKontrolcu::BekleShootIDDegistir(float shootId) {
   AnimFloat("Shot_ID", shootId);
 }
 
-void KarakterKontrolcu::silahDegistir(const std::string& yeniSilah) {
+void KarakterKontrolcu::silahDegistir(const std::string& silahIsmi) {
+  // A copy: callers pass the held weapon's own name, which step 2 clears.
+  const std::string yeniSilah = silahIsmi;
   // 1.
   if (sarjorDegistiriliyor) {
     if (animKontrol) animKontrol->SetTrigger("CancelReload");
