@@ -5,6 +5,7 @@
 
 #include "FighterArena.h"
 #include "game/data/IfadeTablosu.h"
+#include "game/fighters/KarakterKontrolcuSilahOrtak.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/fighters/SilahSlotu.h"
 #include "game/match/LootKontrol.h"
@@ -19,14 +20,7 @@
 namespace fighter_test {
 namespace {
 
-constexpr const char* kSniper = "SM_Wep_Sniper_01";
-constexpr const char* kTufek = "SM_Wep_Rifle_Assault_01";
-constexpr const char* kBalta = "SM_Wep_Fireaxe_01";
-constexpr const char* kBomba = "SM_Wep_Grenade_01";
-constexpr const char* kPompali = "SM_Wep_Shotgun_01";
-constexpr const char* kTabanca = "SM_Wep_Pistol_Revolver_01";
-constexpr const char* kAgir = "SM_Wep_Pistol_Heavy_01";
-constexpr const char* kKucuk = "SM_Wep_Revolver_Snub_01";
+using namespace game::silah_ortak;
 
 class Weapons : public FighterArena {
  protected:
@@ -116,13 +110,13 @@ TEST_F(Weapons, SensibleChoiceTakesTheBestArmedSlot) {
   };
   const Durum durumlar[] = {
       {"axe beats an empty rifle", {kBalta, kTufek}, "Yumruk", 0, 0, 0, kBalta, 0},
-      {"snub held: the heavy pistol in a slot wins", {kKucuk, kTabanca, kAgir}, kKucuk, 5, 0, 0, kAgir, 2},
-      {"snub held: then the revolver", {kKucuk, kTabanca}, kKucuk, 5, 0, 0, kTabanca, 1},
+      {"snub held: the heavy pistol in a slot wins", {kKucukTabanca, kTabanca, kAgirTabanca}, kKucukTabanca, 5, 0, 0, kAgirTabanca, 2},
+      {"snub held: then the revolver", {kKucukTabanca, kTabanca}, kKucukTabanca, 5, 0, 0, kTabanca, 1},
       {"empty sniper gives way to the shotgun", {kSniper, kPompali}, kSniper, 0, 0, 3, kPompali, 1},
       {"a loaded rifle stays in the hand", {kPompali, kTufek}, kTufek, 0, 4, 9, kTufek, -1},
       {"two empty slots: the fist", {"", ""}, "Yumruk", 9, 9, 9, "Yumruk", -1},
       {"equal scores: the earlier slot", {kBalta, kBalta}, "Yumruk", 0, 0, 0, kBalta, 0},
-      {"only grenades without any: still 18", {kBomba, kKucuk}, "Yumruk", 0, 0, 0, kBomba, 0},
+      {"only grenades without any: still 18", {kBomba, kKucukTabanca}, "Yumruk", 0, 0, 0, kBomba, 0},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ne);
@@ -219,7 +213,7 @@ TEST_F(Weapons, TakingAWeaponSetsTheAnimatorTheModelTheReachAndTheZoom) {
 TEST_F(Weapons, MagazinesFillFromSharedPoolsAndTheWidgetTrimsThem) {
   Yukle();
   Frames(1);
-  Slotlar(oyuncu, {kTabanca, kAgir});
+  Slotlar(oyuncu, {kTabanca, kAgirTabanca});
   oyuncu->tabancaMermiSayisi = 5;
   oyuncu->BaslangicSarjorDoldurma();
   EXPECT_EQ(oyuncu->silah[6].sarjordekiMermiSayisi, 5);
@@ -235,7 +229,7 @@ TEST_F(Weapons, MagazinesFillFromSharedPoolsAndTheWidgetTrimsThem) {
   EXPECT_EQ(oyuncu->silah[6].sarjordekiMermiSayisi, 0);
   EXPECT_FALSE(oyuncu->sarjorDegistiriliyor);  // nothing left to reload from
   EXPECT_FLOAT_EQ(oyuncu->sarjorTabancaMermileri[0]->color.a, 40.f / 255.f);
-  oyuncu->silahDegistir(kAgir);
+  oyuncu->silahDegistir(kAgirTabanca);
   EXPECT_EQ(oyuncu->silah[7].sarjordekiMermiSayisi, 0);
 
   // The widget: the shotgun's grid, the held magazine bright, the rest faint.
@@ -259,9 +253,9 @@ TEST_F(Weapons, TutorialHeavyPistolKeepsItsThreeHundredCartridges) {
   oyuncu->ogretici = true;
   Frames(1);
   EXPECT_EQ(oyuncu->silah[7].sarjordekiMermiSayisi, 300);
-  Slotlar(oyuncu, {kAgir, ""});
+  Slotlar(oyuncu, {kAgirTabanca, ""});
   oyuncu->tabancaMermiSayisi = 10;
-  oyuncu->silahDegistir(kAgir);
+  oyuncu->silahDegistir(kAgirTabanca);
   oyuncu->SarjorFullCiz();
   EXPECT_EQ(oyuncu->silah[7].sarjordekiMermiSayisi, 300);
   EXPECT_FLOAT_EQ(oyuncu->aktifSilahMenzil, 9.f);
@@ -360,19 +354,19 @@ TEST_F(Weapons, WeaponPickupsFollowTheSlotRules) {
   EXPECT_EQ(rakip->tabancaBoy, 2);
   plat::Object* agir = Yer("LootTabanca2", yer);
   Dokun(rakip, agir);
-  EXPECT_EQ(SlotListesi(rakip), (std::vector<std::string>{kAgir, ""}));
+  EXPECT_EQ(SlotListesi(rakip), (std::vector<std::string>{kAgirTabanca, ""}));
   EXPECT_EQ(rakip->tabancaBoy, 3);
   EXPECT_FALSE(agir->activeSelf());
   EXPECT_EQ(Kopyalar("LootTabanca1"), 0);
-  EXPECT_EQ(rakip->seciliSilah, kAgir);
+  EXPECT_EQ(rakip->seciliSilah, kAgirTabanca);
   EXPECT_FLOAT_EQ(rakip->sonrakiYapayZekaHareketKarari, 0.f);
   plat::Object* kucuk = Yer("LootTabanca0", yer);
   Dokun(rakip, kucuk);
   EXPECT_TRUE(kucuk->activeSelf());
-  EXPECT_EQ(SlotListesi(rakip), (std::vector<std::string>{kAgir, ""}));
+  EXPECT_EQ(SlotListesi(rakip), (std::vector<std::string>{kAgirTabanca, ""}));
 
   // The player: a better pistol refused, the same weapon refused, each with its message.
-  oyuncu->lootAl(nullptr, 0, true, kAgir);
+  oyuncu->lootAl(nullptr, 0, true, kAgirTabanca);
   EXPECT_EQ(Balon(), "");  // start loot says nothing
   plat::Object* kucuk2 = Yer("LootTabanca0", yer);
   Dokun(oyuncu, kucuk2);
@@ -583,9 +577,9 @@ TEST_F(Weapons, RivalsThrowOutgrownWeaponsAndDeathDropsAPile) {
       {"axe outgrown by a stocked pistol", {kBalta, kTabanca}, 11, 0, 0, {"", kTabanca}, true, false},
       {"axe kept beside a pistol of 10", {kBalta, kTabanca}, 10, 0, 0, {kBalta, kTabanca}, false, false},
       {"axe outgrown by the sniper", {kSniper, kBalta}, 0, 11, 0, {kSniper, ""}, true, false},
-      {"pistol outgrown by the rifle", {kKucuk, kTufek}, 0, 31, 0, {"", kTufek}, false, true},
-      {"pistol outgrown by the shotgun", {kPompali, kAgir}, 0, 0, 16, {kPompali, ""}, false, true},
-      {"nothing outgrown", {kPompali, kAgir}, 0, 0, 15, {kPompali, kAgir}, false, false},
+      {"pistol outgrown by the rifle", {kKucukTabanca, kTufek}, 0, 31, 0, {"", kTufek}, false, true},
+      {"pistol outgrown by the shotgun", {kPompali, kAgirTabanca}, 0, 0, 16, {kPompali, ""}, false, true},
+      {"nothing outgrown", {kPompali, kAgirTabanca}, 0, 0, 15, {kPompali, kAgirTabanca}, false, false},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ne);
@@ -676,10 +670,10 @@ TEST_F(Weapons, PlayerWalksOverTwoPistolsAndAPileAndHoldsTheHeavyPistolLoaded) {
   RunSeconds(4.5f);
   plat::Joystick::SetExternalInputSource([] { return glm::vec2(0.f); });
   RunSeconds(2.f);
-  EXPECT_EQ(SlotListesi(oyuncu), (std::vector<std::string>{kAgir, ""}));
+  EXPECT_EQ(SlotListesi(oyuncu), (std::vector<std::string>{kAgirTabanca, ""}));
   EXPECT_EQ(oyuncu->tabancaBoy, 3);
   EXPECT_EQ(oyuncu->tabancaMermiSayisi, 16);
-  EXPECT_EQ(oyuncu->seciliSilah, kAgir);
+  EXPECT_EQ(oyuncu->seciliSilah, kAgirTabanca);
   EXPECT_EQ(oyuncu->silah[7].sarjordekiMermiSayisi, 8);
   EXPECT_TRUE(oyuncu->kendindekiSilahGOlari[1]->activeSelf());
   EXPECT_EQ(Kopyalar("LootTabanca1"), 0);

@@ -8,6 +8,7 @@
 #include "game/match/LootKontrol.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
 
 namespace match_test {
 namespace {
@@ -181,6 +182,49 @@ TEST_F(FighterSetup, TutorialPlayerStandsOnItsPointWithoutSkillsOrSupport) {
   EXPECT_TRUE(m.konanDestekLootlari.empty());
 }
 
+
+// The order of the set-up's calls, read off the fighters themselves: what BaslangicAyarlari
+// builds from the hand-over shows it was written first; the worn weapons sit in slots though no
+// ground piece existed, which only start loot does; magazines hold the cartridges of the last
+// handout (the skill's, after the general skills) for the player alone.
+TEST_F(FighterSetup, SetUpWritesFirstHandsStartLootAndFillsThePlayersMagazinesLast) {
+  StoreProfile();
+  plat::prefs::Secure().SetInt("OyunBitirmeSayisi", 10);  // no support loot to walk into
+  plat::prefs::Secure().SetString("GenelYeteneklerString", "0:0:0:0:0:0:0:0:0:0:0:0:5:0:0:0");
+  MatchLaunch l = Mode(1, 0);
+  l.character = 0;
+  auto& m = LaunchWith(l, [] {
+    ArayuzYonetim::karakterlerList[0].ekstraTabancaMermisi = 0;
+    ArayuzYonetim::statikOyuncuEnvanteri[0] = {28, 31, -1, -1, -1, -1};  // revolver and rifle, no rounds
+    for (int i = 1; i < 4; ++i) ArayuzYonetim::statikOyuncuEnvanteri[static_cast<std::size_t>(i)] = {28, 3, -1, -1, -1, -1};
+  });
+  ASSERT_EQ(m.oyuncuKontrolculeri.size(), 4u);
+  KarakterKontrolcu* p = m.oyuncuKontrolculeri[0];
+  // Written before the fighter's own set-up: the canvas (its display bound by name), the mode (the
+  // rivals' red bars in mode 1) and the match itself.
+  for (int i = 0; i < 4; ++i) ASSERT_NE(p->arayuzMermiSay[static_cast<std::size_t>(i)], nullptr);
+  for (int i = 1; i < 4; ++i) {
+    KarakterKontrolcu* r = m.oyuncuKontrolculeri[static_cast<std::size_t>(i)];
+    auto* dolgu = OyunYonetimi::BaskasindaBulIceren(r->tepeBari, "Fill")->GetComponent<plat::Image>();
+    EXPECT_EQ(dolgu->spriteName(), r->tepeBariKirmiziFill) << i;
+  }
+  // Start loot only: the pieces are in the slots, nothing was said, no beam shone.
+  EXPECT_EQ(p->slotlardakiSilahlar[0], "SM_Wep_Pistol_Revolver_01");
+  EXPECT_EQ(p->slotlardakiSilahlar[1], "SM_Wep_Rifle_Assault_01");
+  EXPECT_FALSE(p->tepeBariKBKapsayiciGO->activeSelf());
+  EXPECT_FALSE(p->beamUpYellow->activeSelf());
+  // The player's magazine holds the skill's five rounds, handed after everything else; rivals'
+  // magazines stay empty beside their pools.
+  EXPECT_EQ(p->tabancaMermiSayisi, 5);
+  EXPECT_EQ(p->silah[6].sarjordekiMermiSayisi, 5);
+  EXPECT_EQ(p->silah[1].sarjordekiMermiSayisi, 0);
+  for (int i = 1; i < 4; ++i) {
+    KarakterKontrolcu* r = m.oyuncuKontrolculeri[static_cast<std::size_t>(i)];
+    EXPECT_EQ(r->slotlardakiSilahlar[0], "SM_Wep_Pistol_Revolver_01") << i;
+    EXPECT_GE(r->tabancaMermiSayisi, 8) << i;
+    EXPECT_EQ(r->silah[6].sarjordekiMermiSayisi, 0) << i;
+  }
+}
 
 TEST_F(FighterSetup, TheTemplateHoldsEveryObjectTheDressingNames) {
   Launch(Mode(1, 0));

@@ -91,7 +91,22 @@ assert m["oyuncuSpawnNoktasiSira"] == 3 and m["spawnlanacakMaxSilah"] >= 3, m
 s = m["supportLoot"]
 assert [round(x["mesafe"], 2) for x in s][-1] in (2.8, 4.8) and s[-1]["mermi"] == 30, s
 assert m["gercekOyuncununTabancasiVar"] == (len(s) == 1), m
-print("set-up ok:", json.dumps(s))
+# What every fighter carries, as the report shows it.
+for x in f:
+    assert len(x["slotlar"]) == x["slotSayisi"] >= 2 and x["bosSlotSayisi"] == x["slotlar"].count(""), x
+    assert set(x["mermi"]) == {"tabanca", "tufek", "pompali", "elbombasi"}, x
+    assert set(x["boy"]) == {"tabancaBoy", "makineliBoy", "sniperBoy", "baltaBoy", "pompaliBoy", "cantaBoy",
+                             "zirhBoy", "sapkaBoy"}, x
+    assert x["slotSayisi"] == 2 + x["boy"]["cantaBoy"], x
+    assert x["varolanSeviye"] == 1 and x["toplananPara"] == 0 and x["toplananKristal"] == 0, x
+    assert isinstance(x["sarjorDegistiriliyor"], bool) and x["aktifSilahMenzil"] > 0, x
+    assert len(x["sarjor"]) == 6 and x["seciliSilahNo"] in (0, 1, 2, 3, 5, 6, 7, 8, 20), x
+pools = {"SM_Wep_Pistol_Revolver_01": "tabanca", "SM_Wep_Pistol_Heavy_01": "tabanca", "SM_Wep_Revolver_Snub_01": "tabanca",
+         "SM_Wep_Rifle_Assault_01": "tufek", "SM_Wep_Sniper_01": "tufek", "SM_Wep_Shotgun_01": "pompali"}
+for w in p["slotlar"]:
+    if w in pools:
+        assert p["sarjor"][w] <= p["mermi"][pools[w]], p
+print("set-up ok:", json.dumps(s), p["slotlar"], p["mermi"], p["seciliSilah"])
 PY
     ;;
   *)
