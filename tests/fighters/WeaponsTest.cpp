@@ -13,6 +13,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/core/Object.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -626,6 +628,17 @@ TEST_F(Weapons, RivalsThrowOutgrownWeaponsAndDeathDropsAPile) {
                        ((silahAdi == "LootMakinaliTufek(Clone)" || silahAdi == "LootKeskinNisanciTufegi(Clone)") &&
                         mermiAdi == "LootMermiTufek(Clone)");
   EXPECT_TRUE(eslesir) << silahAdi << " " << mermiAdi;
+
+  // Inside a house the drop goes under the house, so the house can hide it.
+  plat::Object* ev = scene().CreateObject("Ev");
+  plat::Object* orta = scene().CreateObject("EvOrtaKisim", ev);
+  orta->transform().SetPosition(rakip->transform().position() + glm::vec3(0.f, 1.f, 0.f));
+  orta->AddComponent<plat::BoxCollider>()->size = {8.f, 2.f, 8.f};
+  plat::SyncTransforms();
+  rakip->silahDusur();
+  int evde = 0;
+  for (plat::Object* c : ev->children()) evde += c->GetComponent<game::LootKontrol>() ? 1 : 0;
+  EXPECT_EQ(evde, 2);
 }
 
 TEST_F(Weapons, SlotButtonsTakeAndRemoveTheirWeapon) {
