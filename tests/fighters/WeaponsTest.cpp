@@ -422,7 +422,9 @@ TEST_F(Weapons, WeaponPickupsFollowTheSlotRules) {
   oyuncu->slottanSilahCikar(1);
   EXPECT_EQ(oyuncu->elbombasiSayisi, 0);
   for (plat::Object* o : scene().Roots())
-    if (o->name() == "LootElbombasi(Clone)" && o->activeSelf()) EXPECT_EQ(o->GetComponent<game::LootKontrol>()->tamSayi1, 9);
+    if (o->name() == "LootElbombasi(Clone)" && o->activeSelf()) {
+      EXPECT_EQ(o->GetComponent<game::LootKontrol>()->tamSayi1, 9);
+    }
   EXPECT_FALSE(oyuncu->SlotParcasi(1, "Icon")->activeSelf());
   EXPECT_FALSE(oyuncu->slotButon[1]->interactable);
 }
