@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -653,12 +654,19 @@ TEST_F(Weapons, SlotButtonsTakeAndRemoveTheirWeapon) {
   ASSERT_NE(dugme, nullptr);
   EXPECT_EQ(dugme->object()->GetComponent<game::SilahSlotu>()->slotNo, 1);
   oyuncu->silahDegistir(kBalta);
-  dugme->onClick.Invoke();
+  // Pressed on the screen, as the player's finger does.
+  auto& es = scene().Service<plat::EventSystem>();
+  const auto Bas = [&](plat::Object* o) {
+    const auto merkez = es.ScreenCenterOf(o);
+    ASSERT_TRUE(merkez.has_value()) << o->name();
+    es.PointerDown(*merkez);
+    es.PointerUp(*merkez);
+  };
+  Bas(dugme->object());
   EXPECT_EQ(oyuncu->seciliSilah, kTufek);
   EXPECT_TRUE(oyuncu->SlotParcasi(1, "Frame_ItemFrame03_f")->activeSelf());
   EXPECT_TRUE(oyuncu->tufekSlotSes->isPlaying());
-  auto* kapat = oyuncu->SlotParcasi(0, "Button_Close")->GetComponent<plat::Button>();
-  kapat->onClick.Invoke();
+  Bas(oyuncu->SlotParcasi(0, "Button_Close"));
   EXPECT_EQ(SlotListesi(oyuncu), (std::vector<std::string>{"", kTufek}));
   EXPECT_EQ(Kopyalar("LootBalta"), 1);
   EXPECT_FALSE(oyuncu->kendindekiSilahGOlari[7]->activeSelf());
@@ -668,7 +676,7 @@ TEST_F(Weapons, SlotButtonsTakeAndRemoveTheirWeapon) {
   oyuncu->tufekMermiSayisi = 20;
   oyuncu->silahDegistir(kTufek);
   oyuncu->sarjorDegistiriliyor = false;
-  oyuncu->sarjorDegistirButonGO->GetComponent<plat::Button>()->onClick.Invoke();
+  EXPECT_TRUE(es.ClickObject("SarjorDegistirButon"));
   EXPECT_TRUE(oyuncu->sarjorDegistiriliyor);
 }
 

@@ -137,12 +137,17 @@ def slot_template():
     frame and glow."""
     def bind(target, call):
         return {"type": "Button", "fields": {"onClickTargets": [{"ref": target}], "onClickCalls": [call]}}
+
+    def see_through(graphic):
+        """A decoration over the slot's button: presses go through it to the button."""
+        graphic["fields"]["raycastTarget"] = False
+        return graphic
     return H.ui("slotOrnek", (96, 90), children=[
         H.ui("SilahSlotu", (90, 86), (0, 0), [H.image([1, 1, 1, 230 / 255]), bind("SilahSlotu", "SilahSlotu.Tiklandi"),
                                               {"type": "SilahSlotu"}]),
-        H.ui("Icon", (64, 64), (0, 4), [H.image([1, 1, 1, 1])], active=False),
-        H.ui("Text_Value", (60, 22), (0, -32), [H.text("0", 18)], active=False),
-        H.ui("Frame_ItemFrame03_f", (96, 90), (0, 0), [H.image([1, 0.85, 0.2, 0.9])], active=False),
+        H.ui("Icon", (64, 64), (0, 4), [see_through(H.image([1, 1, 1, 1]))], active=False),
+        H.ui("Text_Value", (60, 22), (0, -32), [see_through(H.text("0", 18))], active=False),
+        H.ui("Frame_ItemFrame03_f", (96, 90), (0, 0), [see_through(H.image([1, 0.85, 0.2, 0.9]))], active=False),
         H.ui("SilahSlotParilti", (90, 86), (0, 0), [{"type": "ParticleSystem"}]),
         H.ui("Button_Close", (28, 28), (34, 32), [H.image([0.85, 0.2, 0.2, 1]),
                                                  bind("Button_Close", "SilahSlotuCikar.cikar"),
