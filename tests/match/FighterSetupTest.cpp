@@ -9,6 +9,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Joystick.h"
+#include "game/web/GonderimKaydi.h"
+#include <glm/trigonometric.hpp>
+#include <cmath>
 
 namespace match_test {
 namespace {
@@ -141,6 +145,35 @@ TEST_F(FighterSetup, NewPlayerFindsAPistolAndAmmunitionAhead) {
   auto& m3 = Launch(Mode(1, 0));
   EXPECT_TRUE(m3.konanDestekLootlari.empty());
   EXPECT_TRUE(DestekLootlari().empty());
+}
+
+// The support loot through the real path: a new player walks ahead over the pistol and the
+// rounds laid for it, takes both, reloads and reports the rounds.
+TEST_F(FighterSetup, NewPlayerWalksOverItsSupportLootAndLoadsThePistol) {
+  auto& m = LaunchWith(Mode(1, 0), [] { ArayuzYonetim::statikOyuncuEnvanteri[0].fill(-1); });
+  ASSERT_EQ(DestekLootlari().size(), 2u);
+  game::web::Gonderilenler() = {};
+  KarakterKontrolcu* p = m.oyuncuKontrolculeri[0];
+  const int ekstra = p->tabancaMermiSayisi;  // the character's own rounds, if any
+  // The stick's up is the camera's forward on the ground: turn the fighter's forward back by 45.
+  const glm::vec3 f = p->transform().forward();
+  const float c = std::cos(glm::radians(45.f)), sn = std::sin(glm::radians(45.f));
+  const glm::vec2 cubuk = glm::normalize(glm::vec2(f.x * c - f.z * sn, f.x * sn + f.z * c));
+  const glm::vec3 bas = p->transform().position();
+  plat::Joystick::SetExternalInputSource([cubuk] { return cubuk; });
+  RunSeconds(1.2f);
+  const glm::vec3 yol = p->transform().position() - bas;
+  EXPECT_GT(glm::dot(glm::vec3(yol.x, 0.f, yol.z), f), 5.f);  // past the rounds at 4.8 m
+  plat::Joystick::SetExternalInputSource([] { return glm::vec2(0.f); });
+  RunSeconds(2.f);
+  plat::Joystick::SetExternalInputSource(nullptr);
+  for (auto* lk : DestekLootlari()) EXPECT_FALSE(lk->object()->activeSelf()) << lk->object()->name();
+  EXPECT_EQ(p->slotlardakiSilahlar[0], m.silahLootlari[2]->GetComponent<game::LootKontrol>()->lootAtac->children()[0]->name());
+  EXPECT_EQ(p->tabancaMermiSayisi, ekstra + 30);
+  EXPECT_EQ(p->seciliSilahNo, game::KarakterKontrolcu::SilahNumarasi(p->slotlardakiSilahlar[0]));
+  EXPECT_EQ(p->SeciliSilahKaydi().sarjordekiMermiSayisi, p->SeciliSilahKaydi().sarjorKapasite);
+  EXPECT_FALSE(p->sarjorDegistiriliyor);
+  EXPECT_EQ(game::web::Gonderilenler().eylemler, (std::vector<std::string>{"desteklootumermi"}));
 }
 
 TEST_F(FighterSetup, GeneralSkillsRaiseThePlayerOnly) {
