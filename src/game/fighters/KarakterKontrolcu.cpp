@@ -96,6 +96,13 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("sarjorDegistirmeSesleri", sarjorDegistirmeSesleri);
   f("erkekSevinmeSesi", erkekSevinmeSesi);
   f("kadinSevinmeSesi", kadinSevinmeSesi);
+  // Grenades, damage and death.
+  f("bombaOrnek", bombaOrnek);
+  f("eldekiBombaGO", eldekiBombaGO);
+  f("bombaSavurSesleri", bombaSavurSesleri);
+  f("tepeBariMetinOrnek", tepeBariMetinOrnek);
+  f("erkekOlmeSesi", erkekOlmeSesi);
+  f("kadinOlmeSesi", kadinOlmeSesi);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -450,6 +457,16 @@ void KarakterKontrolcu::FixedUpdate() {
   }
 }
 
+void KarakterKontrolcu::OyuncuArayuzunuKapat(bool kristalDe) {
+  if (zirhSlider) Ac(zirhSlider->object(), false);
+  for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli}) Ac(o, false);
+  if (kristalDe) Ac(kristalGostergePaneli, false);
+  for (const char* isim : {"SureGostergesi", "ParaGostergesi", "AyarlarButon"})
+    Ac(baskasindaBulIceren(canvasGO, isim), false);
+  for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Ac(o, false);
+  if (oyunModu == 2) plat::Time::timeScale = 1.f;
+}
+
 void KarakterKontrolcu::AtesNoktasiHesapla() {
   const bool canli = vurulacakRakip && vurulacakRakip->activeInHierarchy() &&
                      !(vurulacakOlanBirOyuncu ? (vurulacakOyuncuAI && vurulacakOyuncuAI->olu)
@@ -505,16 +522,7 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
   sureDoldu = true;
   atesEdilebilir = false;
   // 3.
-  if (gercekOyuncu) {
-    if (zirhSlider) Ac(zirhSlider->object(), false);
-    for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli,
-                            kristalGostergePaneli})
-      Ac(o, false);
-    for (const char* isim : {"SureGostergesi", "ParaGostergesi", "AyarlarButon"})
-      Ac(baskasindaBulIceren(canvasGO, isim), false);
-    for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Ac(o, false);
-    if (oyunModu == 2) plat::Time::timeScale = 1.f;
-  }
+  if (gercekOyuncu) OyuncuArayuzunuKapat(/*kristalDe=*/true);
   // 4. The dog hears of the end with the companions.
   Ac(tepeBari, false);
   // 5.

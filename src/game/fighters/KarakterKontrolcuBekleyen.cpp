@@ -23,10 +23,8 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 }
 
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
-void KarakterKontrolcu::TepeBariMetinHavuzuOlustur() {}
 void KarakterKontrolcu::MermiHavuzuOlustur() {}
 void KarakterKontrolcu::BaslangicSarjorDoldurma() {}
-void KarakterKontrolcu::BombaHavuzuOlustur() {}
 void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::SeviyeAtla() {}
 void KarakterKontrolcu::SlotMermiSayilariniGuncelle() {}

@@ -171,6 +171,16 @@ void SavasciAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("kamera", std::move(kamera));
 }
 
+// Status effects, death and grenades.
+void HasarAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("donuk", k.donuk);
+  s.Set("uzerindekiZehir", k.uzerindekiZehir);
+  s.Set("yavaslamaMiktari", k.yavaslamaMiktari);
+  s.Set("olduren", k.olu ? ReportValue(k.olduren) : ReportValue());
+  s.Set("olumZamani", k.olu ? ReportValue(k.olumZamani) : ReportValue());
+  s.Set("patlayanBomba", k.patlayanBomba);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -192,6 +202,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       s.Set("hizKolaylastirma", k->hizKolaylastirmaRutin.IsRunning());
       KurulumAlanlari(*k, s);
       SavasciAlanlari(*k, s);
+      HasarAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }

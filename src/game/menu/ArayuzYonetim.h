@@ -184,6 +184,11 @@ class ArayuzYonetim : public plat::Component {
   // Reports the inventory tutorial's current stage through VTyeEylemGonder.
   void TutorialAsamaVerisiGonder();
 
+  // ---- Quest progress (the body is in ArayuzYonetimBekleyen.cpp until the quests land) ----
+  // Adds `eklenecekPuan` to the first unfinished quest of type `gorevNo` (sub-number `bSayisi`
+  // for type 6); works in the match scene too.
+  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
+
   // ===== Class-wide state =====
 
   // Puts every class-wide field below back to its initial value, as a fresh process has it.
