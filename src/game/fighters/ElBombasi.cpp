@@ -103,7 +103,10 @@ plat::Routine ElBombasi::AtisSimulasyonu() {
       // The point ahead is shifted along the world's z axis, whatever way the grenade flies.
       const plat::Vector3 ileri(P.x, P.y + (dt + 0.2f) * (Vy - kZamanCarpani * gravity * (e + 0.2f)),
                                 P.z + kZamanCarpani * Vx * (dt + 0.2f));
-      if (plat::Linecast(ileri, L, maske, nullptr, plat::QueryTriggers::Ignore)) {
+      // The point ahead may already be inside a thick obstacle (the ground is a box), where a
+      // line starting inside finds nothing: the segment is tested from its other end too.
+      if (plat::Linecast(ileri, L, maske, nullptr, plat::QueryTriggers::Ignore) ||
+          plat::Linecast(L, ileri, maske, nullptr, plat::QueryTriggers::Ignore)) {
         patla();
         co_return;
       }
