@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "fighters/DamageArena.h"
+#include "game/creatures/Tabuk.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/anim/Animation.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/Material.h"
@@ -147,7 +149,9 @@ TEST_F(Damage, AWeakerPoisonOnlyMovesTheEnd) {
     Frames(1);
     if (k->saglik != onceki) dususler.push_back(onceki - k->saglik);
     onceki = k->saglik;
-    if (k->uzerindekiZehir > 0.f) EXPECT_TRUE(Ikon(k, "Zehirlenme"));
+    if (k->uzerindekiZehir > 0.f) {
+      EXPECT_TRUE(Ikon(k, "Zehirlenme"));
+    }
   }
   const float bitis = plat::Time::time - t0;
   EXPECT_GE(bitis, 6.f) << "5 s after the second hit";
@@ -160,17 +164,19 @@ TEST_F(Damage, AWeakerPoisonOnlyMovesTheEnd) {
 
 TEST_F(Damage, TheKnockbackStepsOncePerFrameAndACriticalHitPushesLonger) {
   struct Satir {
+    int savasci;  // a rival on its agent, the player on its rigid body
     float kritik;
     float itme;
     int kareler;
     float yol;
   };
   // 30 fps: push x (n + ... + 1) / 3 / 30.
-  for (const Satir& s : {Satir{100.f, 0.f, 12, 0.8667f}, Satir{0.f, 0.3f, 10, 0.1833f}}) {
-    SCOPED_TRACE(s.kritik);
+  for (const Satir& s : {Satir{3, 100.f, 0.f, 12, 0.8667f}, Satir{3, 0.f, 0.3f, 10, 0.1833f},
+                         Satir{0, 100.f, 0.f, 12, 0.8667f}}) {
+    SCOPED_TRACE(std::to_string(s.savasci) + " " + std::to_string(s.kritik));
     plat::prefs::Secure().SetInt("SeciliDil", 1);
     Yukle();
-    auto* k = savascilar[3];
+    auto* k = savascilar[static_cast<std::size_t>(s.savasci)];
     const plat::Vector3 bas = k->transform().position();
     // The upward part of the direction is dropped.
     k->HasarAl(1.f, yaratik->object(), 0.f, 0.f, 0.f, plat::Vector3(0.f, 3.f, 2.f), s.itme, s.kritik);
@@ -253,6 +259,26 @@ TEST_F(Damage, APoisonTickThatKillsNamesThePoisonerAndStillEnds) {
   EXPECT_FLOAT_EQ(k->uzerindekiZehir, 0.f);
   EXPECT_FALSE(Ikon(k, "Zehirlenme"));
   EXPECT_FLOAT_EQ(k->saglik, 0.f) << "no tick after death";
+}
+
+TEST_F(Damage, DeathTellsTheDogAndTheChickenAndSoundsBySex) {
+  for (bool erkek : {true, false}) {
+    SCOPED_TRACE(erkek);
+    Yukle();
+    auto* tavuk = kopek->object()->AddComponent<game::Tabuk>();
+    oyuncu->kopekGO = kopek->object();
+    oyuncu->kopekScript = kopek;
+    oyuncu->tabuk = kopek->object();
+    oyuncu->efektAcik = true;
+    oyuncu->erkek = erkek;
+    oyuncu->HasarAl(500.f, savascilar[1]->object(), 0.f, 0.f, 0.f, kYon, 0.f, 0.f);
+    EXPECT_TRUE(oyuncu->olu);
+    EXPECT_TRUE(kopek->olu) << "the dog dies with its owner";
+    EXPECT_TRUE(tavuk->sahipOlu);
+    EXPECT_EQ(oyuncu->erkekOlmeSesi->isPlaying(), erkek);
+    EXPECT_EQ(oyuncu->kadinOlmeSesi->isPlaying(), !erkek);
+    EXPECT_TRUE(oyuncu->animKontrol->GetBool("isDead"));
+  }
 }
 
 TEST_F(Damage, HitsAfterTheTimeUpAreIgnored) {

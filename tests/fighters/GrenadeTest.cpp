@@ -246,6 +246,25 @@ TEST_F(Grenade, TheThrowLeadsAMovingTargetAndARivalFarFromThePlayerThrowsUnseen)
               0.f, 1e-3f);
 }
 
+TEST_F(Grenade, TheDogJoinsAThrowAtACreatureInRange) {
+  Yukle();
+  oyuncu->kopekGO = kopek->object();
+  oyuncu->kopekScript = kopek;
+  // At a fighter: the dog stays out of it.
+  BombaEleAl(oyuncu, 3, savascilar[1]);
+  oyuncu->BombaAt();
+  EXPECT_EQ(kopek->saldirilacak, nullptr);
+  // At a creature 5.8 m away, in the grenade's 11 m.
+  oyuncu->vurulacakRakip = yaratik->object();
+  oyuncu->vurulacakOlanBirOyuncu = false;
+  oyuncu->vurulacakRakipAI = yaratik;
+  yaratik->yaricap = 1.5f;
+  oyuncu->BombaAt();
+  EXPECT_EQ(kopek->saldirilacak, yaratik->object());
+  EXPECT_EQ(kopek->saldirilacakYaratikAI, yaratik);
+  EXPECT_FLOAT_EQ(kopek->saldirilacakYaricap, 1.5f);
+}
+
 // The player aims at the standing rival 8 m ahead, the second one 3 m beyond it, and throws by
 // the fire trigger: the grenade bursts in the air short of the nearer.
 TEST_F(Grenade, AThrowByTheFireTriggerHurtsBothRivalsAndNotTheThrower) {
