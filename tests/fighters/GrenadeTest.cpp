@@ -6,6 +6,7 @@
 #include "fighters/DamageArena.h"
 #include "platform/core/Layers.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 
@@ -244,6 +245,32 @@ TEST_F(Grenade, TheThrowLeadsAMovingTargetAndARivalFarFromThePlayerThrowsUnseen)
   EXPECT_NEAR(plat::Distance(b->Target, o + plat::Normalize(oyuncu->transform().forward()) * t2 +
                                             plat::Vector3(0.f, 0.2f, 0.f)),
               0.f, 1e-3f);
+}
+
+TEST_F(Grenade, ACreaturesBombGrowsInTheHandAndHidesWithItsFuse) {
+  Yukle();
+  ElBombasi* b = HazirBomba(oyuncu, plat::Vector3(10.f, 1.f, 10.f));
+  b->transform().SetLocalScale(plat::Vector3(0.1f));
+  b->BuyutmeyiBaslat();
+  Frames(12);
+  // 3.5 a second on each axis until x reaches 1: eight steps of 1/30 s.
+  EXPECT_GE(b->transform().localScale().x, 1.f);
+  EXPECT_LT(b->transform().localScale().x, 1.f + 3.5f / 30.f);
+  EXPECT_FLOAT_EQ(b->transform().localScale().y, b->transform().localScale().x);
+
+  ASSERT_NE(b->particle, nullptr);
+  ASSERT_EQ(b->renderers.size(), 1u);
+  b->MeshleriGizle();
+  EXPECT_TRUE(b->meshlerGizli);
+  EXPECT_FALSE(b->renderers[0]->enabled());
+  EXPECT_FALSE(b->particle->isPlaying());
+  b->MeshleriGoster();
+  EXPECT_TRUE(b->renderers[0]->enabled());
+  EXPECT_TRUE(b->particle->isPlaying());
+  // A hidden grenade's blast shows no particles.
+  b->MeshleriGizle();
+  b->patla();
+  EXPECT_FALSE(b->efektParticle->isPlaying());
 }
 
 TEST_F(Grenade, TheDogJoinsAThrowAtACreatureInRange) {

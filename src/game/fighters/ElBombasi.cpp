@@ -169,11 +169,13 @@ void ElBombasi::patla() {
   };
   if (yaratikBombasi) {
     if (plat::Scene* s = scene()) {
-      std::vector<plat::Object*> bulunan;
-      s->FindAllWithTag("Player", bulunan);
-      for (plat::Object* o : bulunan) savasciyaVur(o);
-      s->FindAllWithTag("Kopek", bulunan);
-      for (plat::Object* o : bulunan) {
+      // The tag search appends to its list.
+      bulunanlar_.clear();
+      s->FindAllWithTag("Player", bulunanlar_);
+      for (plat::Object* o : bulunanlar_) savasciyaVur(o);
+      bulunanlar_.clear();
+      s->FindAllWithTag("Kopek", bulunanlar_);
+      for (plat::Object* o : bulunanlar_) {
         auto* kopek = o->GetComponent<KopekOyun>();
         if (!kopek || kopek->olu || !Etki(o, hasar, yon)) continue;
         kopek->HasarAl(hasar, bombayiAtan, zehirMiktari, yavaslatmaMiktari, dondurmaSansi, yon, itmeGucu, kritikSansi);

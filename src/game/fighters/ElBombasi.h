@@ -76,8 +76,9 @@ class ElBombasi : public plat::Component {
  private:
   plat::Routine AtisSimulasyonu();
   plat::Routine Buyutme();
-  // The hit on one victim at distance `r`, or nothing when it stands beyond the blast.
+  // The damage and direction for one victim, or false when it stands beyond the blast.
   bool Etki(plat::Object* kurban, float& hasar, plat::Vector3& yon) const;
+  std::vector<plat::Object*> bulunanlar_;  // kept between blasts: a blast allocates nothing
 };
 
 }  // namespace game
