@@ -1,10 +1,13 @@
 #include "game/GameModule.h"
 
 #include "game/OyunRaporu.h"
+#include "game/creatures/KopekOyun.h"
 #include "game/creatures/Tabuk.h"
+#include "game/creatures/TepeBariGenel.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
+#include "game/fighters/ElBombasi.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/OyuncuArayuz.h"
@@ -83,10 +86,16 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistir", &KarakterKontrolcu::SarjorDegistir);
   reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistirmeTamamlandi", &KarakterKontrolcu::SarjorDegistirmeTamamlandi);
   reg.RegisterMethod<KarakterKontrolcu>("PompaliyaMermiYerlestirildi", &KarakterKontrolcu::PompaliyaMermiYerlestirildi);
+  // Grenades (the throw clip's events) and the fighters' bars.
+  reg.Register<ElBombasi>();
+  reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
+  reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
+  reg.Register<TepeBariGenel>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
   reg.Register<Tabuk>();
+  reg.Register<KopekOyun>();
 
   // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
   plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });

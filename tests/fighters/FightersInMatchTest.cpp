@@ -12,7 +12,7 @@ namespace {
 
 using FightersInMatch = match_test::MatchFixture;
 
-KarakterKontrolcu* Savasci(plat::Object* o) { return o ? o->GetComponent<KarakterKontrolcu>() : nullptr; }
+using match_test::Savasci;
 
 TEST_F(FightersInMatch, AdaSetsTheFourFightersUpAndThePlayerWalks) {
   auto& m = Launch(match_test::Mode(1, 2), 1);

@@ -14,6 +14,7 @@
 
 #include "game/GameModule.h"
 #include "game/MatchLaunch.h"
+#include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/web/GonderimKaydi.h"
@@ -41,6 +42,11 @@ namespace match_test {
 using game::ArayuzYonetim;
 using game::MatchLaunch;
 using game::OyunYonetimi;
+
+// The fighter on a match object, or null.
+inline game::KarakterKontrolcu* Savasci(plat::Object* o) {
+  return o ? o->GetComponent<game::KarakterKontrolcu>() : nullptr;
+}
 
 inline MatchLaunch Mode(int mode, int difficulty) {
   MatchLaunch l;

@@ -17,6 +17,14 @@ for _, _, a in rows:
 hair = [a for a in acc if 'Hair' in a]
 
 
+# The fighter's own sounds (clips named savasci_*, listed in assets/audio/clips.json): deaths by
+# sex, three throws played in turn.
+FIGHTER_SOUNDS = [("ErkekOlme", "savasci_olum_erkek"), ("KadinOlme", "savasci_olum_kadin")] + \
+    [("BombaSavur%d" % i, "savasci_bomba_savur_%d" % i) for i in range(3)]
+FIGHTER_CLIPS = [("savasci_olum_erkek", 0.9), ("savasci_olum_kadin", 0.9), ("savasci_bomba_savur_0", 0.35),
+                 ("savasci_bomba_savur_1", 0.35), ("savasci_bomba_savur_2", 0.35), ("savasci_bomba_patlama", 1.2)]
+
+
 def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=None):
     f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
     if pivot:
@@ -55,9 +63,10 @@ def bar(name, player):
         ui("saglikBariSeviyeMetin", (24, 20), (-112, -6), [text("1", 16)]),
         ui("saglikBariSaglikMetin", (80, 20), (0, -6), [text("", 14)]),
         ui("Level_Full", (24, 20), (-112, -6), [image([1, 0.85, 0.2, 1])], active=False),
-        ui("Zehirlenme", (16, 16), (110, 0), [image([0.4, 1, 0.4, 1])], active=False),
-        ui("Yavaslama", (16, 16), (128, 0), [image([0.6, 0.6, 1, 1])], active=False),
-        ui("Donma", (16, 16), (146, 0), [image([0.5, 0.85, 1, 1])], active=False),
+        ui("UstIkonlar", (60, 16), (128, 0), children=[
+            ui("Zehirlenme", (16, 16), (-18, 0), [image([0.4, 1, 0.4, 1])], active=False),
+            ui("Yavaslama", (16, 16), (0, 0), [image([0.6, 0.6, 1, 1])], active=False),
+            ui("Donma", (16, 16), (18, 0), [image([0.5, 0.85, 1, 1])], active=False)]),
     ]
     if player:
         # The balloon pops up and then away; its text fades with it.
@@ -74,7 +83,7 @@ def bar(name, player):
                        [ui("SarjorText", (170, 26), (0, 0), [text("", 16)])], active=False))
     kids.append(ui("Level_Full", (40, 16), (-80, 22), [image([1, 0.85, 0.2, 1])], active=False))
     return {"name": name, "layer": "UI",
-            "components": [rect((200, 40)), {"type": "Canvas", "fields": {"renderMode": 2}}],
+            "components": [rect((200, 40)), {"type": "Canvas", "fields": {"renderMode": 2}}, bar_script()],
             "children": kids}
 
 
@@ -82,6 +91,47 @@ import savasci_silah
 from savasci_silah import (WORN, held_weapons, level_marks, pulse, slot_template, weapon_fields,
                            weapon_screen, weapon_sounds, worn_extras)
 savasci_silah.H = sys.modules[__name__]
+
+
+def bar_script():
+    """The bar's script: its status icons and what its death look switches off."""
+    return {"type": "TepeBariGenel", "fields": {
+        "DonmaIkon": {"ref": "Donma"}, "ZehirlenmeIkon": {"ref": "Zehirlenme"},
+        "YavaslamaIkon": {"ref": "Yavaslama"}, "saglikArkaPlan": {"ref": "Slider", "component": "Image"},
+        "seviyeGostergesi": {"ref": "saglikBariSeviyeMetin"}, "ustIkonlar": {"ref": "UstIkonlar"},
+        "saglikMetin": {"ref": "saglikBariSaglikMetin"}, "fill": {"ref": "Fill"}}}
+
+
+def floating_text():
+    """A floating text over a fighter's bar: it rises about 0.6 m at the match camera's usual size
+    (a bar unit is about 0.0106 m there), fades and switches itself off after 0.9 s."""
+    return {"name": "tepeBariMetinOrnek", "layer": "UI",
+            "components": [rect((220, 30)), text("", 20),
+                           {"type": "Animation", "fields": {"clips": ["TepeBariMetinCik"], "clipLengths": [0.9],
+                                                            "clipTracks": ["position 0 30 0 > 0 86 0; alpha 1 > 0"],
+                                                            "clipDeactivateAtEnd": [True],
+                                                            "playAutomatically": False}}]}
+
+
+def grenade():
+    """The hand grenade: its body and burning fuse, no collider (it finds obstacles by its line
+    test), and the explosion it owns a copy of: particles spread over the 7 m blast, and its sound."""
+    bomb = {"name": "bombaOrnek",
+            "components": [{"type": "ElBombasi", "fields": {
+                "firingAngle": 40, "gravity": 9.8, "yaratikBombasi": False,
+                "efektOrnek": {"template": "BombaPatlamaEfekti"}, "renderers": ["BombaGovde"],
+                "particle": {"ref": "BombaFitil", "component": "ParticleSystem"}}}],
+            "children": [
+                {"name": "BombaGovde", "scale": [0.22, 0.28, 0.22],
+                 "components": [{"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.25, 0.35, 0.2, 1]}}]},
+                {"name": "BombaFitil", "position": [0, 0.18, 0],
+                 "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True, "loop": True,
+                                                                      "startLifetime": 0.3}}]}]}
+    blast = {"name": "BombaPatlamaEfekti", "scale": [7, 7, 7],
+             "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": False,
+                                                                  "duration": 0.6, "startLifetime": 0.8}},
+                            {"type": "AudioSource", "fields": {"clip": "savasci_bomba_patlama", "playOnAwake": False}}]}
+    return [bomb, blast]
 
 
 def savasci():
@@ -96,7 +146,10 @@ def savasci():
                 {"name": "Spine_02", "position": [0, 0.2, 0], "children": [
                     {"name": "Head", "position": [0, 0.45, 0], "children": hair_objs},
                     held_weapons()]}]}]},
-        {"name": "AtesNoktasi", "position": [0, 1.2, 0]}]}
+        {"name": "AtesNoktasi", "position": [0, 1.2, 0]},
+        # The grenade in the right hand, shown from the throw's first event to its second.
+        {"name": "EldekiBomba", "position": [0.3, 1.3, 0.35], "scale": [0.22, 0.28, 0.22], "active": False,
+         "components": [{"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.25, 0.35, 0.2, 1]}}]}]}
     effects = lambda names: [{"name": n, "active": False,
                               "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True}}]}
                              for n in names]
@@ -111,7 +164,7 @@ def savasci():
                   "components": [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.6, 0.6, 1]}}]}
                  for names in worn.values() for n in names]
     sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
-              for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")] + weapon_sounds()]
+              for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")] + FIGHTER_SOUNDS + weapon_sounds()]
     k = {
         "kendiAtesEdilecekNoktasi": {"ref": "AtesNoktasi"},
         "spine2Transform": {"ref": "Spine_02"},
@@ -133,6 +186,15 @@ def savasci():
         "tepeBariKirmiziFill": "tepe_bari_kirmizi",
         "mermiHizi": 20,
         "maximumSeviye": 20,
+        "bombaOrnek": {"template": "bombaOrnek"},
+        "eldekiBombaGO": {"ref": "EldekiBomba"},
+        "bombaSavurSesleri": [{"ref": "BombaSavur%d" % i, "component": "AudioSource"} for i in range(3)],
+        "erkekOlmeSesi": {"ref": "ErkekOlme", "component": "AudioSource"},
+        "kadinOlmeSesi": {"ref": "KadinOlme", "component": "AudioSource"},
+        "tepeBariMetinOrnek": {"template": "tepeBariMetinOrnek"},
+        "zehirMateryalRenk": [0.55, 1, 0.45, 1],
+        "buzMateryalRenk": [0.6, 0.85, 1, 1],
+        "mermiBittiKonusmaRengi": [1, 90 / 255, 60 / 255, 1],
     }
     k.update(weapon_fields())
     return {"name": "Savasci", "tag": "Player", "layer": 3,
@@ -206,7 +268,9 @@ def arayuz():
 
 
 # The fighters' ground-weapon and ammunition templates are the ground equipment's own.
-doc = {"include": ["templates/Loot.json"], "templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), savasci(), arayuz(), slot_template()]}
+doc = {"include": ["templates/Loot.json"],
+       "templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), floating_text()] + grenade() +
+                    [savasci(), arayuz(), slot_template()]}
 head = ("// Generated by tools/content/savasci_content.py: the fighter template \"Savasci\" (bodies and\n"
         "// worn things named as the character catalogue names them), the player's and the rivals'\n"
         "// overhead bars (world canvases of 200 x 40), the fighter's part of the match screen and the\n"
@@ -222,3 +286,14 @@ with open(out, 'w') as fh:
     json.dump(doc, fh, indent=1)
     fh.write('\n')
 print(out)
+
+# The fighter's clips in the shared clip list, replacing the ones written before.
+CLIPS = os.path.join(ROOT, 'assets/audio/clips.json')
+with open(CLIPS) as fh:
+    lines = [l for l in fh.read().splitlines() if '"savasci_' not in l]
+clips = json.loads(re.sub(r",\s*\]", "]", "\n".join(lines)))
+clips["clips"] += [{"name": n, "length": l} for n, l in FIGHTER_CLIPS]
+with open(CLIPS, 'w') as fh:
+    fh.write("{\n  \"clips\": [\n")
+    fh.write(",\n".join("    " + json.dumps(c) for c in clips["clips"]))
+    fh.write("\n  ]\n}\n")

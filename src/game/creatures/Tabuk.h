@@ -15,6 +15,8 @@ class Tabuk : public plat::Component {
   void Fields(plat::FieldVisitor& f) override { f("sahip", sahip); }
   // The owner fighter.
   plat::Ref<plat::Object> sahip;
+  // The owner is dead or the match is over: the chicken stops.
+  bool sahipOlu = false;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace game {
 
@@ -16,6 +19,16 @@ class YaratikAI : public plat::Component {
   // Fighters aiming at the creature read these.
   bool olu = false;
   float yaricap = 0.5f;
+
+  // ---- Hits and deaths the fighters report (bodies in YaratikAIBekleyen.cpp until the creature's
+  // damage and perception land) ----
+  // The one damage entry of a creature: the fighters' bullets, grenades, blows and arc.
+  void mermiYe(float hasarMiktari, plat::Object* mermiyiAtan, const plat::Vector3& mermiYonu, float itmeGucu,
+               float kritikSansi, float yavaslatmaOrani, float dondurmaSansi, float zehirMiktari,
+               const std::string& silahTuru);
+  // A fighter died: a creature hunting it lets go.
+  void BiriOldu(plat::Object* olen);
+  float saglik = 100.f;
 };
 
 }  // namespace game

@@ -97,6 +97,13 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("erkekSevinmeSesi", erkekSevinmeSesi);
   f("kadinSevinmeSesi", kadinSevinmeSesi);
   SilahAlanlariniBagla(f);
+  // Grenades, damage and death.
+  f("bombaOrnek", bombaOrnek);
+  f("eldekiBombaGO", eldekiBombaGO);
+  f("bombaSavurSesleri", bombaSavurSesleri);
+  f("tepeBariMetinOrnek", tepeBariMetinOrnek);
+  f("erkekOlmeSesi", erkekOlmeSesi);
+  f("kadinOlmeSesi", kadinOlmeSesi);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -452,6 +459,16 @@ void KarakterKontrolcu::FixedUpdate() {
   }
 }
 
+void KarakterKontrolcu::OyuncuArayuzunuKapat(bool kristalDe) {
+  if (zirhSlider) Ac(zirhSlider->object(), false);
+  for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli}) Ac(o, false);
+  if (kristalDe) Ac(kristalGostergePaneli, false);
+  for (const char* isim : {"SureGostergesi", "ParaGostergesi", "AyarlarButon"})
+    Ac(baskasindaBulIceren(canvasGO, isim), false);
+  for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Ac(o, false);
+  if (oyunModu == 2) plat::Time::timeScale = 1.f;
+}
+
 void KarakterKontrolcu::AtesNoktasiHesapla() {
   const bool canli = vurulacakRakip && vurulacakRakip->activeInHierarchy() &&
                      !(vurulacakOlanBirOyuncu ? (vurulacakOyuncuAI && vurulacakOyuncuAI->olu)
@@ -507,16 +524,7 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
   sureDoldu = true;
   atesEdilebilir = false;
   // 3.
-  if (gercekOyuncu) {
-    if (zirhSlider) Ac(zirhSlider->object(), false);
-    for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli,
-                            kristalGostergePaneli})
-      Ac(o, false);
-    for (const char* isim : {"SureGostergesi", "ParaGostergesi", "AyarlarButon"})
-      Ac(baskasindaBulIceren(canvasGO, isim), false);
-    for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Ac(o, false);
-    if (oyunModu == 2) plat::Time::timeScale = 1.f;
-  }
+  if (gercekOyuncu) OyuncuArayuzunuKapat(/*kristalDe=*/true);
   // 4. The dog hears of the end with the companions.
   Ac(tepeBari, false);
   // 5.

@@ -32,6 +32,7 @@ class Text;
 namespace game {
 
 class KameraKontrolcu;
+class KopekOyun;
 class OyunYonetimi;
 class YaratikAI;
 
@@ -188,10 +189,9 @@ class KarakterKontrolcu : public plat::Component {
   void IkiliSesCal(const std::vector<plat::AudioSource*>& sesler, bool& birinciCalindi);
   // The overhead bar's health value and, while alive, its rounded health text.
   void SaglikGoster();
-  // Operations of the firing, damage and level code that these call (bodies with their parts).
+  // Operations of the firing and level code that these call (bodies with their parts).
   void HemenAtesEtmeButonuKaldir();
   plat::Routine BekleAtesetmeButonunaBas();
-  void TepeBarindanMetinCikar(const std::string& Metin, const plat::Vector4& renk);
   void LevelUpSecenegiSun();
 
   // Tiers of what the fighter carries and wears.
@@ -456,6 +456,61 @@ class KarakterKontrolcu : public plat::Component {
   plat::Object* elektrikArki = nullptr;  // template in the scene, then the fighter's own copy
   plat::Object* elektrikArkiBaslangic = nullptr;
   plat::Object* elektrikArkiBitis = nullptr;
+
+  // ===== Grenades, damage, status effects and death =====
+  // (KarakterKontrolcuBomba.cpp and KarakterKontrolcuHasar.cpp)
+  // ---- Grenades ----
+  plat::Object* HavuzdanBombaAl();
+  // Animation events of the throw: the grenade shows in the hand, then leaves it.
+  void ElBombasiYukle();
+  void BombaAt();
+  // The physics layer of this fighter's bullets and grenades in mode 1, or -1 when the project
+  // has no such layer.
+  int MermiKatmani() const;
+  std::vector<plat::Object*> bombaHavuzu;
+  int bombaHavuzuSira = 0;
+  plat::Object* bombaOrnek = nullptr;    // template
+  plat::Object* eldekiBombaGO = nullptr;  // scene value: the grenade shown in the hand
+  std::vector<plat::AudioSource*> bombaSavurSesleri;
+  int bombaSavurSesSira = 0;
+  int patlayanBomba = 0;  // this fighter's grenades that have exploded (the run report's)
+
+  // ---- Damage, status effects and death ----
+  // The one entry of every hit on the fighter.
+  void HasarAl(float hasarMiktari, plat::Object* hasarVeren, float zehirMikt, float yavaslatma,
+               float dondurmaOlasiligi, const plat::Vector3& mermiYonu, float itmeGucu, float kritikSansi);
+  void TepeBarindanMetinCikar(const std::string& Metin, const plat::Vector4& renk);
+  void Olum(plat::Object* SonHasarVeren);
+  plat::Routine ZehirlenmeSureci();
+  plat::Routine YavaslamaSureci();
+  plat::Routine DonmaSureci();
+  plat::Routine GeriTep(plat::Vector3 yon, float guc, bool kritikVurus);
+  void GercekOyuncuYaratigiOldurdu(plat::Object* oldurulenYaratik);
+  void YZYaratikOldurdun();
+  // The player's match display goes (death and the end of the match; the end also takes the
+  // crystal panel).
+  void OyuncuArayuzunuKapat(bool kristalDe);
+  float zehirBitisZamani = 0.f;
+  plat::Object* sonZehirleyen = nullptr;
+  plat::RoutineHandle zehirlenmeKorutin, yavaslamaKorutin, donmaKorutin;
+  float yavaslamaMiktari = 0.f;
+  float yavaslamaBitisZamani = 0.f;
+  float donmaBitisZamani = 0.f;
+  plat::Object* tepeBariMetinOrnek = nullptr;  // template
+  std::vector<plat::Object*> tepeBariMetinleri;
+  std::vector<plat::Animation*> tepeBariMetinAnimasyonlari;
+  std::vector<plat::Text*> tepeBariMetinTextleri;
+  int tepeBariMetinSira = 0;
+  plat::AudioSource* erkekOlmeSesi = nullptr;
+  plat::AudioSource* kadinOlmeSesi = nullptr;
+  std::string olduren;       // name of the killing source, "" while alive (the run report's)
+  float olumZamani = -1.f;   // game time of the death, -1 while alive (the run report's)
+
+  // ---- Operations of the rival and dog code that death calls (bodies in
+  // KarakterKontrolcuHasarBekleyen.cpp until those land) ----
+  plat::Routine BekleHareketKarariVer(float beklemeSuresi);
+  bool hareketKarariBeklet = false;
+  KopekOyun* kopekScript = nullptr;
 
  private:
   const std::string& Ifade(int satir) const;

@@ -23,9 +23,7 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 }
 
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
-void KarakterKontrolcu::TepeBariMetinHavuzuOlustur() {}
 void KarakterKontrolcu::MermiHavuzuOlustur() {}
-void KarakterKontrolcu::BombaHavuzuOlustur() {}
 void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
 void KarakterKontrolcu::YZAtesEtmeKontrol() {}
@@ -46,8 +44,7 @@ plat::Routine KarakterKontrolcu::BekleAtesetmeButonunaBas() {
   bekleAtesEtmeButonunaBasRutin = {};
 }
 
-// Floating texts come with the fighter's damage; the ability offer with its levels.
-void KarakterKontrolcu::TepeBarindanMetinCikar(const std::string&, const plat::Vector4&) {}
+// The ability offer comes with the levels.
 void KarakterKontrolcu::LevelUpSecenegiSun() {}
 
 plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }

@@ -126,6 +126,11 @@ class OyunYonetimi : public plat::Component {
   void MermiSpawnla();
   // A fighter has taken a piece of equipment or health.
   void DonanimAlindi(plat::Object* alinan);
+
+  // ---- Deaths of fighters (the least of it in OyunYonetimiBekleyen.cpp until the ranking lands) ----
+  // Counts the death and puts that fighter's points at deaths - 100, below every living fighter.
+  void OyuncuOldu(const std::string& oyuncuAdi, plat::Object* olen);
+  int olenOyuncuSayisi = 0;
   // The player has taken a support piece of kind `lootTuru`.
   void DestekLootuAlindi(const std::string& lootTuru);
   plat::Routine BirikenleriSpawnla();

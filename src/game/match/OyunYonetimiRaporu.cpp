@@ -208,6 +208,16 @@ void SilahAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("toplananKristal", k.toplananKristal);
 }
 
+// Status effects, death and grenades.
+void HasarAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("donuk", k.donuk);
+  s.Set("uzerindekiZehir", k.uzerindekiZehir);
+  s.Set("yavaslamaMiktari", k.yavaslamaMiktari);
+  s.Set("olduren", k.olu ? ReportValue(k.olduren) : ReportValue());
+  s.Set("olumZamani", k.olu ? ReportValue(k.olumZamani) : ReportValue());
+  s.Set("patlayanBomba", k.patlayanBomba);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -230,6 +240,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       KurulumAlanlari(*k, s);
       SavasciAlanlari(*k, s);
       SilahAlanlari(*k, s);
+      HasarAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }

@@ -222,9 +222,9 @@ void Animation::ApplyTracks(const Clip& c, float fraction) const {
         object()->transform().SetLocalScale(v);
         break;
       case AnimationTrackKind::Alpha: {
-        std::vector<Graphic*> graphics;
-        object()->GetComponentsInChildren<Graphic>(graphics, true);
-        for (Graphic* g : graphics) g->color.a = v.x;
+        graphics_.clear();
+        object()->GetComponentsInChildren<Graphic>(graphics_, true);
+        for (Graphic* g : graphics_) g->color.a = v.x;
         break;
       }
     }

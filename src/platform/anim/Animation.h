@@ -9,6 +9,8 @@
 
 namespace plat {
 
+class Graphic;
+
 // The legacy clip player: a set of named clips, at most one playing at a time.
 // Play starts a clip that is not playing from its start; a clip already playing keeps its time
 // (Stop then Play replays it). A clip that does not loop stops and rewinds at its end.
@@ -99,6 +101,9 @@ class Animation : public Component {
 
   mutable std::vector<Clip> clips_;
   mutable bool built_ = false;
+  // The graphics an alpha track reaches, gathered afresh each frame into kept storage, so a
+  // playing fade allocates nothing.
+  mutable std::vector<Graphic*> graphics_;
 };
 
 }  // namespace plat
