@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,6 +356,14 @@ double Percentile(std::vector<double> v, double q) {
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
+// CPU time of the whole process (the driver's rasterising threads included), in seconds: the
+// work a frame costs, which, unlike its wall time, holds still when other programs share the machine.
+double ProcessCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Frames timed until the driver has finished them; `engine` adds the engine frame to the drawing.
 void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::Scene&), bool engine) {
   Fixture f;
@@ -363,6 +372,7 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
   std::vector<double> ms;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
   long allocs = 0;
+  const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     const long before = bench::Allocations();
     const auto t0 = std::chrono::steady_clock::now();
@@ -380,11 +390,13 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
     state.SetIterationTime(seconds);
     ms.push_back(seconds * 1000.0);
   }
+  const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
   const std::size_t rssEnd = plat::desktop::ResidentMemoryBytes();
   state.counters["p50_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["rss_start_MB"] = Megabytes(rssStart);
   state.counters["rss_end_MB"] = Megabytes(rssEnd);
+  state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
 }
 
