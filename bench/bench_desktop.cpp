@@ -6,7 +6,8 @@
 // - the match frame: an island of ground, rocks and trees, 4 fighters and 70 creatures built of
 //   primitives, 80 bullets in flight, particle emitters, 74 overhead bars (world canvases with a
 //   health fill and a name) and the HUD (stick, buttons, ranking boxes, clock).
-// Also the cost of drawing alone and heap allocations per steady frame.
+// Also the cost of drawing alone, the part of a frame spent before the driver has it all, the
+// process's CPU time per frame and heap allocations per steady frame.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -369,8 +370,9 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
   Fixture f;
   if (!f.Open(state, name, build)) return;
   const std::size_t rssStart = plat::desktop::ResidentMemoryBytes();
-  std::vector<double> ms;
+  std::vector<double> ms, submitMs;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  submitMs.reserve(static_cast<std::size_t>(state.max_iterations));
   long allocs = 0;
   const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
@@ -382,8 +384,10 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
     } else {
       f.window->Render();
     }
+    const auto submitted = std::chrono::steady_clock::now();
     f.window->Finish();
     const auto t1 = std::chrono::steady_clock::now();
+    submitMs.push_back(std::chrono::duration<double>(submitted - t0).count() * 1000.0);
     f.window->Present();
     allocs += bench::Allocations() - before;
     const double seconds = std::chrono::duration<double>(t1 - t0).count();
@@ -394,6 +398,9 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
   const std::size_t rssEnd = plat::desktop::ResidentMemoryBytes();
   state.counters["p50_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
+  // Until the frame is handed to the driver (engine frame, vertices, binning), the rest being
+  // the driver's pixels.
+  state.counters["submit_p50_ms"] = Percentile(submitMs, 0.5);
   state.counters["rss_start_MB"] = Megabytes(rssStart);
   state.counters["rss_end_MB"] = Megabytes(rssEnd);
   state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
