@@ -116,7 +116,11 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 light = uAmbient;
   for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-  float fog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
+  float fog = 1.0;
+  if (uFog == 1) {
+    float d = uFogDensity * length(uEye - w.xyz);
+    fog = clamp(exp(-d * d), 0.0, 1.0);
+  }
 #ifdef POINT_LIGHTS
   vWorld = w.xyz;
   vNormal = n;
