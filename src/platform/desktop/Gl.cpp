@@ -199,9 +199,9 @@ void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& 
         const uint32_t a = base + static_cast<uint32_t>(2 * s);
         idx.insert(idx.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
       }
-      // Caps: each a strip zigzagging across the disc rather than a fan round its centre, so no
-      // point has all the cap's edges meeting in it (a rasteriser pays for every edge crossing a
-      // block of pixels; a cap seen close up, as the ground, would have them all on the screen).
+      // Caps: each a strip zigzagging across the disc rather than a fan round a centre point: two
+      // triangles fewer, and no point where all of the cap's edges meet (a cap seen close up, as
+      // ground, would have that point and its slivers on the screen).
       for (float y : {1.f, -1.f}) {
         const glm::vec3 n(0.f, y, 0.f);
         base = static_cast<uint32_t>(v.size());
