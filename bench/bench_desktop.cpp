@@ -6,11 +6,13 @@
 // - the match frame: an island of ground, rocks and trees, 4 fighters and 70 creatures built of
 //   primitives, 80 bullets in flight, particle emitters, 74 overhead bars (world canvases with a
 //   health fill and a name) and the HUD (stick, buttons, ranking boxes, clock).
-// Also the cost of drawing alone and heap allocations per steady frame.
+// Also the cost of drawing alone, the part of a frame spent before the driver has it all, the
+// process's CPU time per frame and heap allocations per steady frame.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,14 +357,24 @@ double Percentile(std::vector<double> v, double q) {
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
+// CPU time of the whole process (the driver's rasterising threads included), in seconds: the
+// work a frame costs, which, unlike its wall time, holds still when other programs share the machine.
+double ProcessCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Frames timed until the driver has finished them; `engine` adds the engine frame to the drawing.
 void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::Scene&), bool engine) {
   Fixture f;
   if (!f.Open(state, name, build)) return;
   const std::size_t rssStart = plat::desktop::ResidentMemoryBytes();
-  std::vector<double> ms;
+  std::vector<double> ms, submitMs;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
+  submitMs.reserve(static_cast<std::size_t>(state.max_iterations));
   long allocs = 0;
+  const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     const long before = bench::Allocations();
     const auto t0 = std::chrono::steady_clock::now();
@@ -372,19 +384,26 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
     } else {
       f.window->Render();
     }
+    const auto submitted = std::chrono::steady_clock::now();
     f.window->Finish();
     const auto t1 = std::chrono::steady_clock::now();
+    submitMs.push_back(std::chrono::duration<double>(submitted - t0).count() * 1000.0);
     f.window->Present();
     allocs += bench::Allocations() - before;
     const double seconds = std::chrono::duration<double>(t1 - t0).count();
     state.SetIterationTime(seconds);
     ms.push_back(seconds * 1000.0);
   }
+  const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
   const std::size_t rssEnd = plat::desktop::ResidentMemoryBytes();
   state.counters["p50_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
+  // Until the frame is handed to the driver (engine frame, vertices, binning), the rest being
+  // the driver's pixels.
+  state.counters["submit_p50_ms"] = Percentile(submitMs, 0.5);
   state.counters["rss_start_MB"] = Megabytes(rssStart);
   state.counters["rss_end_MB"] = Megabytes(rssEnd);
+  state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(std::max<std::size_t>(ms.size(), 1));
 }
 

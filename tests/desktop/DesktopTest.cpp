@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Assets.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/Gl.h"
 #include "platform/input/Input.h"
 #include "platform/input/Overlay.h"
 #include "platform/render/Camera.h"
@@ -446,6 +447,75 @@ TEST_F(DesktopTest, TexturesComeFromSpritesByNameAndMissingOnesLeaveTheColour) {
   EXPECT_GT(flagRed, flagAll / 2) << "the material's texture is the flag";
   auto [plainWhite, plainAll] = boxPixels({2.f, 0.f, 0.f}, white);
   EXPECT_EQ(plainWhite, plainAll) << "no picture of that name: the colour alone";
+}
+
+// Every built-in shape is wound the way its normals face (out of the shape), fine and coarse,
+// so leaving out the faces turned away from the camera never leaves out a face that is seen.
+TEST(ShapeWinding, EveryTriangleTurnsTheWayItsNormalsFace) {
+  using plat::desktop::Shape;
+  std::vector<plat::desktop::MeshVertex> v;
+  std::vector<uint32_t> idx;
+  for (int s = 0; s < static_cast<int>(Shape::Count); ++s)
+    for (int coarse : {0, 1, 2}) {
+      plat::desktop::BuildShape(static_cast<Shape>(s), v, idx, coarse);
+      ASSERT_EQ(idx.size() % 3, 0u);
+      int faces = 0;
+      for (std::size_t i = 0; i < idx.size(); i += 3) {
+        const auto& a = v[idx[i]];
+        const auto& b = v[idx[i + 1]];
+        const auto& c = v[idx[i + 2]];
+        const glm::vec3 turn = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(turn) < 1e-7f) continue;  // the poles' slivers have no side
+        ++faces;
+        EXPECT_GT(glm::dot(turn, a.normal + b.normal + c.normal), 0.f)
+            << "shape " << s << " coarseness " << coarse << ", triangle " << i / 3;
+      }
+      EXPECT_GT(faces, 0);
+    }
+}
+
+// A red ball inside each closed shape: seen from outside, the shape's near side hides it. Were
+// the wrong side of the faces left out, the ball would show through the shape.
+TEST_F(DesktopTest, ClosedShapesHideWhatIsInsideThemFromEverySide) {
+  struct Case {
+    const char* shape;
+    glm::vec3 position, euler, scale;
+  };
+  const std::vector<Case> cases = {
+      {"box", {-4.5f, 2.5f, 0.f}, {0.f, 0.f, 0.f}, glm::vec3(2.5f)},
+      {"box", {-1.5f, 2.5f, 0.f}, {0.f, 0.f, 0.f}, {-2.5f, 2.5f, 2.5f}},  // mirrored
+      {"cylinder", {1.5f, 2.5f, 0.f}, {90.f, 0.f, 0.f}, {2.5f, 1.2f, 2.5f}},
+      {"cylinder", {4.5f, 2.5f, 0.f}, {-90.f, 0.f, 0.f}, {2.5f, 1.2f, 2.5f}},
+      {"sphere", {-4.5f, -2.5f, 0.f}, {0.f, 0.f, 0.f}, glm::vec3(2.5f)},
+      {"capsule", {-1.5f, -2.5f, 0.f}, {0.f, 0.f, 0.f}, {2.f, 1.1f, 2.f}},
+      {"capsule", {1.5f, -2.5f, 0.f}, {0.f, 0.f, 90.f}, {2.f, 1.1f, -2.f}},  // turned and mirrored
+      {"cylinder", {4.5f, -2.5f, 0.f}, {0.f, 0.f, 0.f}, {2.5f, 1.2f, 2.5f}},
+  };
+  LoadScene("Sarma", [&](Scene& s) {
+    FrontCamera(s, {0.f, 0.f, 0.f, 1.f});
+    s.CreateObject("Sun")->AddComponent<plat::Light>();
+    for (const Case& c : cases) {
+      Object* o = s.CreateObject(c.shape);
+      o->transform().SetPosition(c.position);
+      o->transform().SetEulerAngles(c.euler);
+      o->transform().SetLocalScale(c.scale);
+      auto* r = o->AddComponent<plat::MeshRenderer>();
+      r->shape = c.shape;
+      r->color = {0.6f, 0.6f, 0.6f, 1.f};
+      Object* ball = s.CreateObject("Top");
+      ball->transform().SetPosition(c.position);
+      auto* b = ball->AddComponent<plat::MeshRenderer>();
+      b->shape = "sphere";
+      b->color = {1.f, 0.f, 0.f, 1.f};
+    }
+  });
+  Step(2);
+  Grab();
+  for (const Case& c : cases) {
+    const Rgb got = At(glm::vec2(plat::UI::WorldToScreen(nullptr, c.position)));
+    EXPECT_TRUE(std::abs(got.r - got.g) < 20 && got.r > 40)
+        << c.shape << " at " << c.position.x << "," << c.position.y << " drew " << got.r << "," << got.g << "," << got.b;
+  }
 }
 
 // ---- input ---------------------------------------------------------------------------------

@@ -214,6 +214,12 @@ def toggle(name, pos):
               [ui(name + "Isaret", [stretch(), image((0.2, 0.8, 0.3, 1))])])
 
 
+def jenerik():
+    """The credit the icons' licence asks for, at the foot of the settings window."""
+    return lbl("IkonJenerikMetin", (0, -300), (1100, 50), fs=22,
+               t="Icons: game-icons.net, by Lorc, Delapouite and contributors (CC BY 3.0)")
+
+
 def ayarlar():
     return window("ayarlarPencereGO", [
         lbl("AyarlarBaslikMetin", (0, 340), (600, 70), fs=44),
@@ -233,6 +239,7 @@ def ayarlar():
         button("silmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), active=False,
                children=[label("SilmeButonuMetin", "", 28)]),
         button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+        jenerik(),
     ], blocks=True)
 
 

@@ -3,6 +3,9 @@
 fighter's part of the match screen. Body and hair names follow the character catalogue."""
 import json, os, re, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from savasci_figur import body_transform, worn_transform
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 src = open(os.path.join(ROOT, 'src/game/menu/ArayuzYonetimKataloglar.cpp')).read()
 i = src.index('void ArayuzYonetim::KarakterOzellikleriniAta')
@@ -135,9 +138,10 @@ def grenade():
 
 
 def savasci():
-    body_objs = [{"name": m, "active": i == 0,
-                  "components": [{"type": "SkinnedMeshRenderer",
-                                  "fields": {"shape": "capsule", "color": [0.2, 0.5, 0.9, 1]}}]}
+    body_objs = [dict({"name": m, "active": i == 0,
+                       "components": [{"type": "SkinnedMeshRenderer",
+                                       "fields": {"shape": "capsule", "color": [0.2, 0.5, 0.9, 1]}}]},
+                      **body_transform(i))
                  for i, m in enumerate(meshes)]
     hair_objs = [{"name": a, "active": False, "position": [0, 0.1, 0]} for a in acc]
     root = {"name": "Root", "children": [
@@ -160,9 +164,11 @@ def savasci():
     # The worn-item models the match dresses in the outfit and skin: three of each kind, off
     # until the fighter wears one.
     worn = WORN
-    worn_objs = [{"name": n, "active": False,
-                  "components": [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.6, 0.6, 1]}}]}
-                 for names in worn.values() for n in names]
+    def worn_obj(kind, i, name):
+        shape, pos, scale = worn_transform(kind, i)
+        return {"name": name, "active": False, "position": pos, "scale": scale,
+                "components": [{"type": "MeshRenderer", "fields": {"shape": shape, "color": [0.6, 0.6, 0.6, 1]}}]}
+    worn_objs = [worn_obj(kind, i + 1, n) for kind, names in worn.items() for i, n in enumerate(names)]
     sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
               for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")] + FIGHTER_SOUNDS + weapon_sounds()]
     k = {

@@ -115,6 +115,10 @@ Shape ShapeFromName(std::string_view name) {
   return Shape::Box;
 }
 
+bool IsClosedShape(Shape shape) {
+  return shape == Shape::Box || shape == Shape::Sphere || shape == Shape::Capsule || shape == Shape::Cylinder;
+}
+
 namespace {
 
 void AddFace(std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, glm::vec3 n, glm::vec3 u, glm::vec3 w, float half) {
@@ -151,15 +155,17 @@ void AddRings(std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, float r, f
     for (int s = 0; s < slices; ++s) {
       const uint32_t a = base + static_cast<uint32_t>(r0) * stride + static_cast<uint32_t>(s);
       const uint32_t b = a + stride;
-      idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+      idx.insert(idx.end(), {a, a + 1, b, a + 1, b + 1, b});
     }
   }
 }
 
 }  // namespace
 
-void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, bool coarse) {
-  const int slices = coarse ? 10 : 24, halfStacks = coarse ? 3 : 8;
+void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, int coarseness) {
+  static constexpr int kSlices[3] = {24, 10, 8}, kHalfStacks[3] = {8, 3, 2};
+  const int level = std::clamp(coarseness, 0, 2);
+  const int slices = kSlices[level], halfStacks = kHalfStacks[level];
   v.clear();
   idx.clear();
   switch (shape) {
@@ -193,18 +199,29 @@ void BuildShape(Shape shape, std::vector<MeshVertex>& v, std::vector<uint32_t>& 
         const uint32_t a = base + static_cast<uint32_t>(2 * s);
         idx.insert(idx.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
       }
-      // Caps.
+      // Caps: each a strip zigzagging across the disc rather than a fan round a centre point: two
+      // triangles fewer, and no point where all of the cap's edges meet (a cap seen close up, as
+      // ground, would have that point and its slivers on the screen).
       for (float y : {1.f, -1.f}) {
         const glm::vec3 n(0.f, y, 0.f);
         base = static_cast<uint32_t>(v.size());
-        v.push_back({glm::vec3(0.f, y, 0.f), n, {0.5f, 0.5f}});
-        for (int s = 0; s <= slices; ++s) {
+        for (int s = 0; s < slices; ++s) {
           const float t = 2.f * pi * static_cast<float>(s) / static_cast<float>(slices);
           v.push_back({glm::vec3(std::cos(t) * 0.5f, y, std::sin(t) * 0.5f), n,
                        {0.5f + std::cos(t) * 0.5f, 0.5f + std::sin(t) * 0.5f}});
         }
-        for (int s = 0; s < slices; ++s)
-          idx.insert(idx.end(), {base, base + 1 + static_cast<uint32_t>(s), base + 2 + static_cast<uint32_t>(s)});
+        // Corners taken alternately from both ends of the ring: 0, 1, n-1, 2, n-2, ...
+        std::vector<uint32_t> order;
+        for (int lo = 0, hi = slices - 1; lo <= hi; ++lo, --hi) {
+          order.push_back(base + static_cast<uint32_t>(lo));
+          if (hi != lo) order.push_back(base + static_cast<uint32_t>(hi));
+        }
+        for (std::size_t k = 0; k + 2 < order.size(); ++k) {
+          uint32_t a = order[k], b = order[k + 1], c = order[k + 2];
+          // Wound like the other faces, as seen from outside.
+          if (glm::dot(glm::cross(v[b].position - v[a].position, v[c].position - v[a].position), n) < 0.f) std::swap(b, c);
+          idx.insert(idx.end(), {a, b, c});
+        }
       }
       break;
     }

@@ -38,6 +38,8 @@ struct GpuMesh {
   float radius = 0.f;
   // The same shape with fewer triangles, for when it is small on the screen (or none).
   const GpuMesh* coarse = nullptr;
+  // A closed surface wound the usual way: the faces turned away from the camera can be left out.
+  bool closed = false;
   void Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices);
   void Release();
   bool valid() const { return vao != 0; }
@@ -47,8 +49,12 @@ struct GpuMesh {
 // cylinder 2 m tall and 1 m across, plane 10 x 10 m facing up.
 enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Quad, Count };
 Shape ShapeFromName(std::string_view name);
-// `coarse` builds round shapes with fewer facets, for when they are small on the screen.
-void BuildShape(Shape shape, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices, bool coarse = false);
+// `coarseness` 1 builds round shapes with fewer facets, for when they are small on the screen,
+// and 2 with fewer still, for when they are a few pixels across.
+// Every triangle is wound so that, for its corners a, b, c, cross(b - a, c - a) points out of
+// the shape (the side its normals face); box, sphere, capsule and cylinder are closed.
+bool IsClosedShape(Shape shape);
+void BuildShape(Shape shape, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices, int coarseness = 0);
 // Triangles given as positions and index triples; flat normals, planar UVs. Bad indices skipped.
 void BuildTriangleMesh(const std::vector<glm::vec3>& positions, const std::vector<int>& indices,
                        std::vector<MeshVertex>& vertices, std::vector<uint32_t>& outIndices);

@@ -73,7 +73,8 @@ namespace {
 
 // The sun, the ambient light and fog are taken per vertex and point lights per pixel: on a
 // software rasteriser the pixels are what costs, and most frames have no point light. A pixel
-// gets its colour as picture x tint + fog.
+// gets its colour as picture x tint + fog; without a picture and point lights that is the
+// vertices' colour alone, and the pixels only blend it.
 const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -98,9 +99,15 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColorSeen;  // the colour times what fog leaves of it
 #endif
+#if defined(POINT_LIGHTS) || defined(TEXTURED)
 out vec4 vTint;
 out vec3 vFogAdd;
+#else
+out vec4 vColor;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
   vec3 n = normalize(iNormalMat * aNormal);
@@ -109,22 +116,31 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;
   vec3 light = uAmbient;
   for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-  float fog = uFog == 1 ? clamp(exp(-pow(uFogDensity * length(uEye - w.xyz), 2.0)), 0.0, 1.0) : 1.0;
+  float fog = 1.0;
+  if (uFog == 1) {
+    float d = uFogDensity * length(uEye - w.xyz);
+    fog = clamp(exp(-d * d), 0.0, 1.0);
+  }
 #ifdef POINT_LIGHTS
   vWorld = w.xyz;
   vNormal = n;
   vColorSeen = iColor.rgb * fog;
 #endif
+#if defined(POINT_LIGHTS) || defined(TEXTURED)
   vTint = vec4(iColor.rgb * light * fog, iColor.a);
   vFogAdd = uFogColor * (1.0 - fog);
+#else
+  vColor = vec4(iColor.rgb * light * fog + uFogColor * (1.0 - fog), iColor.a);
+#endif
+#ifdef TEXTURED
   vUv = aUv;
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
 const char* kLitFs = R"(
 uniform sampler2D uTex;
-uniform int uTextured;
 uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
@@ -134,10 +150,16 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColorSeen;
 #endif
+out vec4 fragColor;
+#if !defined(POINT_LIGHTS) && !defined(TEXTURED)
+in vec4 vColor;
+void main() { fragColor = vColor; }
+#else
 in vec4 vTint;
 in vec3 vFogAdd;
+#ifdef TEXTURED
 in vec2 vUv;
-out vec4 fragColor;
+#endif
 void main() {
   vec3 tint = vTint.rgb;
 #ifdef POINT_LIGHTS
@@ -153,9 +175,14 @@ void main() {
     tint += light * vColorSeen;
   }
 #endif
-  vec4 picture = uTextured == 1 ? texture(uTex, vUv) : vec4(1.0);
+#ifdef TEXTURED
+  vec4 picture = texture(uTex, vUv);
+#else
+  vec4 picture = vec4(1.0);
+#endif
   fragColor = vec4(picture.rgb * tint + vFogAdd, picture.a * vTint.a);
 }
+#endif
 )";
 
 uint32_t Hash(uint32_t x) {
@@ -189,8 +216,10 @@ glm::vec2 SquareExit(glm::vec2 p, float a) {
 // ---- set-up --------------------------------------------------------------------------------
 
 bool SceneRenderer::Init(std::string* error) {
-  for (int variant = 0; variant < 2; ++variant) {
-    const std::string head = variant ? "#version 330 core\n#define POINT_LIGHTS 1\n" : "#version 330 core\n";
+  for (int variant = 0; variant < kLitVariants; ++variant) {
+    std::string head = "#version 330 core\n";
+    if (variant & kWithPointLights) head += "#define POINT_LIGHTS 1\n";
+    if (variant & kTextured) head += "#define TEXTURED 1\n";
     litProgram_[variant] = CompileProgram((head + kLitVs).c_str(), (head + kLitFs).c_str(), error);
     if (!litProgram_[variant]) return false;
     const GLuint program = litProgram_[variant];
@@ -198,7 +227,6 @@ bool SceneRenderer::Init(std::string* error) {
     LitUniforms& u = u_[variant];
     u.viewProj = loc("uViewProj");
     u.tex = loc("uTex");
-    u.textured = loc("uTextured");
     u.ambient = loc("uAmbient");
     u.dirCount = loc("uDirCount");
     u.dirDir = loc("uDirDir");
@@ -221,10 +249,16 @@ bool SceneRenderer::Init(std::string* error) {
     const auto shape = static_cast<Shape>(s);
     BuildShape(shape, scratchVertices_, scratchIndices_);
     shapes_[s].Upload(scratchVertices_, scratchIndices_);
+    shapes_[s].closed = IsClosedShape(shape);
     if (shape == Shape::Sphere || shape == Shape::Capsule || shape == Shape::Cylinder) {
-      BuildShape(shape, scratchVertices_, scratchIndices_, true);
+      BuildShape(shape, scratchVertices_, scratchIndices_, 1);
       coarseShapes_[s].Upload(scratchVertices_, scratchIndices_);
+      coarseShapes_[s].closed = true;
       shapes_[s].coarse = &coarseShapes_[s];
+      BuildShape(shape, scratchVertices_, scratchIndices_, 2);
+      tinyShapes_[s].Upload(scratchVertices_, scratchIndices_);
+      tinyShapes_[s].closed = true;
+      coarseShapes_[s].coarse = &tinyShapes_[s];
     }
   }
   // A soft round dot for particles.
@@ -261,6 +295,7 @@ void SceneRenderer::Release() {
   textures_.Clear();
   for (auto& m : shapes_) m.Release();
   for (auto& m : coarseShapes_) m.Release();
+  for (auto& m : tinyShapes_) m.Release();
   for (auto& [k, m] : customMeshes_) m.mesh.Release();
   customMeshes_.clear();
   if (dotTexture_) glDeleteTextures(1, &dotTexture_);
@@ -323,6 +358,7 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
       cam.orthographic ? size.y * 0.5f / std::max(cam.orthographicSize, 1e-4f)
                        : size.y * 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)) * 0.5f);
   constexpr float kCoarseBelowPixels = 28.f;  // radius on the screen under which round shapes use fewer facets
+  constexpr float kTinyBelowPixels = 8.f;     // and fewer still
   opaque_.clear();
   transparent_.clear();
   directional_.clear();
@@ -367,8 +403,10 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
           if (mesh->coarse) {
             const float onScreen = radius * pixelsPerMetre / (cam.orthographic ? 1.f : std::max(distance, 1e-3f));
             if (onScreen < kCoarseBelowPixels) mesh = mesh->coarse;
+            if (onScreen < kTinyBelowPixels && mesh->coarse) mesh = mesh->coarse;
           }
-          MeshDraw d{model, color, textures_.FromName(*tex).id, mesh, distance};
+          const bool mirrored = glm::determinant(glm::mat3(model)) < 0.f;
+          MeshDraw d{model, color, textures_.FromName(*tex).id, mesh, distance, mirrored};
           (color.a < 0.999f ? transparent_ : opaque_).push_back(d);
           break;
         }
@@ -405,6 +443,7 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
   std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return a.distance < b.distance;
   });
   std::stable_sort(transparent_.begin(), transparent_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
@@ -412,12 +451,7 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
 
 void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, const Camera& cam) {
   const glm::mat4 viewProj = proj * view;
-  const int variant = point_.empty() ? 0 : 1;
-  const LitUniforms& u = u_[variant];
-  glUseProgram(litProgram_[variant]);
-  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(u.tex, 0);
-  glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+  const int lights = point_.empty() ? 0 : kWithPointLights;
   // A scene without lights still shows its shapes' form.
   static const LightData kDefaultLight{glm::normalize(glm::vec3(0.3f, -1.f, 0.45f)), glm::vec3(0.8f), 0.f};
   const bool anyLight = !directional_.empty() || !point_.empty();
@@ -428,11 +462,6 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     dd[i] = dirs[i].direction;
     dc[i] = dirs[i].color;
   }
-  glUniform1i(u.dirCount, dirCount);
-  if (dirCount) {
-    glUniform3fv(u.dirDir, dirCount, glm::value_ptr(dd[0]));
-    glUniform3fv(u.dirColor, dirCount, glm::value_ptr(dc[0]));
-  }
   glm::vec3 pp[8], pc[8];
   float pr[8];
   const int pointCount = static_cast<int>(point_.size());
@@ -441,18 +470,37 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     pc[i] = point_[static_cast<std::size_t>(i)].color;
     pr[i] = point_[static_cast<std::size_t>(i)].range;
   }
-  glUniform1i(u.pointCount, pointCount);
-  if (pointCount) {
-    glUniform3fv(u.pointPos, pointCount, glm::value_ptr(pp[0]));
-    glUniform3fv(u.pointColor, pointCount, glm::value_ptr(pc[0]));
-    glUniform1fv(u.pointRange, pointCount, pr);
-  }
-  glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
-  glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
-  glUniform1f(u.fogDensity, RenderSettings::fogDensity);
-  glUniform3fv(u.eye, 1, glm::value_ptr(cam.transform().position()));
-  glUniform1i(u.ortho, cam.orthographic ? 1 : 0);
-  glUniform3fv(u.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
+  // The frame's values go to each build of the shader the first time it is used in the frame.
+  bool set[kLitVariants] = {};
+  int bound = -1;
+  auto use = [&](int variant) {
+    if (variant == bound) return;
+    bound = variant;
+    glUseProgram(litProgram_[variant]);
+    if (set[variant]) return;
+    set[variant] = true;
+    const LitUniforms& u = u_[variant];
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(u.tex, 0);
+    glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight)));
+    glUniform1i(u.dirCount, dirCount);
+    if (dirCount) {
+      glUniform3fv(u.dirDir, dirCount, glm::value_ptr(dd[0]));
+      glUniform3fv(u.dirColor, dirCount, glm::value_ptr(dc[0]));
+    }
+    glUniform1i(u.pointCount, pointCount);
+    if (pointCount) {
+      glUniform3fv(u.pointPos, pointCount, glm::value_ptr(pp[0]));
+      glUniform3fv(u.pointColor, pointCount, glm::value_ptr(pc[0]));
+      glUniform1fv(u.pointRange, pointCount, pr);
+    }
+    glUniform1i(u.fog, RenderSettings::fog ? 1 : 0);
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(RenderSettings::fogColor)));
+    glUniform1f(u.fogDensity, RenderSettings::fogDensity);
+    glUniform3fv(u.eye, 1, glm::value_ptr(cam.transform().position()));
+    glUniform1i(u.ortho, cam.orthographic ? 1 : 0);
+    glUniform3fv(u.viewDir, 1, glm::value_ptr(glm::normalize(cam.transform().forward())));
+  };
   glActiveTexture(GL_TEXTURE0);
 
   // One instanced draw per run of the same mesh and texture; the instances of the whole frame
@@ -468,8 +516,20 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     for (std::size_t i = 0; i < list.size();) {
       const MeshDraw& d = list[i];
       std::size_t n = 1;
-      while (i + n < list.size() && list[i + n].mesh == d.mesh && list[i + n].texture == d.texture) ++n;
-      glUniform1i(u.textured, d.texture ? 1 : 0);
+      while (i + n < list.size() && list[i + n].mesh == d.mesh && list[i + n].texture == d.texture &&
+             list[i + n].mirrored == d.mirrored)
+        ++n;
+      // Closed shapes show only the faces turned to the camera. The view mirrors x (see
+      // CameraView), so outward faces reach the screen clockwise, and the other way round
+      // again under a mirroring scale.
+      if (d.mesh->closed) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+      // Untextured shapes (most of them) take the build that reads no picture.
+      use(lights | (d.texture ? kTextured : 0));
       glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
       glBindVertexArray(d.mesh->vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceStream_.id());
@@ -497,6 +557,8 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     drawRuns(transparent_);
     glDepthMask(GL_TRUE);
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glBindVertexArray(0);
   stats_.meshes = static_cast<int>(opaque_.size() + transparent_.size());
 }

@@ -57,6 +57,7 @@ class SceneRenderer {
     GLuint texture;
     const GpuMesh* mesh;
     float distance;
+    bool mirrored;  // a negative scale turns its triangles' winding round
   };
   struct Instance {
     glm::mat4 model;
@@ -76,15 +77,18 @@ class SceneRenderer {
   void DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewProj);
   void DrawImage(const Image& image, const glm::vec3 corners[4], glm::vec2 rectSize, const glm::vec4& color);
 
-  // Two builds of the lit shader: without point lights (the pixels do less) and with them.
+  // Four builds of the lit shader, with and without point lights and a picture: the pixels do
+  // only what the mesh needs.
+  static constexpr int kWithPointLights = 1, kTextured = 2, kLitVariants = 4;
   struct LitUniforms {
-    GLint viewProj, tex, textured, ambient, dirCount, dirDir, dirColor, pointCount, pointPos,
-        pointColor, pointRange, fog, fogColor, fogDensity, eye, ortho, viewDir;
+    GLint viewProj, tex, ambient, dirCount, dirDir, dirColor, pointCount, pointPos, pointColor,
+        pointRange, fog, fogColor, fogDensity, eye, ortho, viewDir;
   };
-  GLuint litProgram_[2] = {0, 0};
-  LitUniforms u_[2]{};
+  GLuint litProgram_[kLitVariants] = {};
+  LitUniforms u_[kLitVariants]{};
   GpuMesh shapes_[static_cast<int>(Shape::Count)];
   GpuMesh coarseShapes_[static_cast<int>(Shape::Count)];
+  GpuMesh tinyShapes_[static_cast<int>(Shape::Count)];
   struct CustomMesh {
     const void* vertices = nullptr;
     std::size_t vertexCount = 0, indexCount = 0;
