@@ -1,12 +1,18 @@
 #include "game/GameModule.h"
 
 #include "game/OyunRaporu.h"
+#include "game/creatures/DwarfVariliDondurme.h"
+#include "game/creatures/GoktenYerDecal.h"
+#include "game/creatures/KayaRotasyon.h"
 #include "game/creatures/Tabuk.h"
+#include "game/creatures/TepeBariGenel.h"
+#include "game/creatures/TestereMisiliDondurme.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/MermiDavranis.h"
 #include "game/fighters/OyuncuArayuz.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/match/GirisCikisUstKat.h"
@@ -73,9 +79,17 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<KameraKontrolcu>();
   reg.Register<TirmanmaOrtalayici>();
   reg.Register<JoystickParlama>();
+  reg.Register<MermiDavranis>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
+  reg.RegisterMethod<YaratikAI>("SevinmeBitti", &YaratikAI::SevinmeBitti);
+  reg.RegisterMethod<YaratikAI>("VurusBitti", &YaratikAI::VurusBitti);
+  reg.Register<TepeBariGenel>();
+  reg.Register<GoktenYerDecal>();
+  reg.Register<DwarfVariliDondurme>();
+  reg.Register<TestereMisiliDondurme>();
+  reg.Register<KayaRotasyon>();
   reg.Register<Tabuk>();
 
   // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
