@@ -9,6 +9,7 @@
 #include "game/creatures/GoktenYerDecal.h"
 #include "game/creatures/KayaRotasyon.h"
 #include "game/creatures/TepeBariGenel.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Graphic.h"
 
 namespace creature_test {
@@ -241,6 +242,118 @@ TEST_F(CreatureLoop, ModeTwoMeleeCreatureReachesTheIdlePlayerAndStrikes) {
   const plat::Vector3 yon = plat::Normalize(oyuncu->transform().position() - y->transform().position());
   Frames(1);
   EXPECT_GT(plat::Dot(y->transform().forward(), yon), 0.99f);
+}
+
+TEST_F(CreatureLoop, EachFamilyTakesItsOwnRuleAtItsDistances) {
+  Yukle();
+  struct Durum {
+    const char* sablon;
+    float d;
+    const char* once;
+    bool yerAltinda;
+    const char* mod;
+    const char* anim;
+  } durumlar[] = {
+      // A summoner in range casts; a sky-dropper closes in, strikes close or drops from the sky.
+      {"TestSpawner", 10.f, "", false, "Cast", "Cast"},
+      {"TestGoktenIndirci", 3.5f, "", false, "RakibeYaklas", "Kos"},
+      {"TestGoktenIndirci", 0.5f, "", false, "YakinSaldiri", "YakinSaldiri"},
+      {"TestGoktenIndirci", 8.f, "", false, "AtesEt", "Saldir"},
+      // A burrower dives to chase and comes up to strike.
+      {"TestYerAltici", 8.f, "RakibeYaklas", false, "RakibeYaklas", "YereDal"},
+      {"TestYerAltici", 8.f, "RakibeYaklas", true, "RakibeYaklas", "Kos"},
+      {"TestYerAltici", 1.f, "", true, "AtesEt", "YerdenCik"},
+      // A flame creature attacks inside 0.65 of its range; a fleeing kind runs instead.
+      {"TestAlevli", 3.f, "", false, "AtesEt", "Saldir"},
+      {"TestKacici", 5.f, "", false, "Kacis", "Kos"},
+      {"TestKacici", 1.f, "", false, "Kacis", "Kos"},
+      // Beyond three times its perception a chaser gives up and walks home.
+      {"TestYakinci", 40.f, "RakibeYaklas", false, "Gezinme", "Yuru"},
+  };
+  for (const Durum& c : durumlar) {
+    // Far ones stand across the diagonal, still on the 60 x 60 mesh.
+    const float k = c.d > 29.f ? c.d / std::sqrt(2.f) : 0.f;
+    YaratikAI* y = Hazir(c.sablon, k > 0.f ? plat::Vector3(-k, 0.f, -k) : plat::Vector3(-c.d, 0.f, 0.f));
+    y->mod = c.once;
+    y->yerAltinda = c.yerAltinda;
+    if (c.yerAltinda) y->kapsul->SetEnabled(false);
+    y->baslangicNoktasi = y->transform().position() + plat::Vector3(5.f, 0.f, 0.f);
+    KararKaresi();
+    const std::string ne = std::string(c.sablon) + " at " + std::to_string(c.d);
+    EXPECT_EQ(y->mod, c.mod) << ne;
+    EXPECT_TRUE(Anim(y, c.anim)) << ne << " animates " << c.anim;
+    if (std::string(c.anim) == "YerdenCik") {
+      EXPECT_TRUE(y->kapsul->enabled()) << ne;
+    }
+    if (std::string(c.mod) == "Kacis") {
+      // Away from the target: the destination lies farther from it than the creature does.
+      const plat::Vector3 hedef = y->nma->destination();
+      EXPECT_GT(plat::Distance(hedef, oyuncu->transform().position()), c.d) << ne;
+    }
+    if (std::string(c.mod) == "Gezinme") {
+      EXPECT_NEAR(plat::Distance(y->nma->destination(), y->baslangicNoktasi), 0.f, 0.5f) << ne;
+      EXPECT_FLOAT_EQ(y->nma->speed, y->yurumeHizi) << ne;
+    }
+    y->object()->SetActive(false);
+  }
+}
+
+TEST_F(CreatureLoop, GivingUpWaitsForThePerceptionGraceAndAFleerRestsFarAway) {
+  Yukle();
+  YaratikAI* y = Hazir("TestYakinci", {-28.f, 0.f, -28.f});
+  y->mod = "RakibeYaklas";
+  y->algiMesafesiOnemsiz = plat::Time::time + 100.f;
+  KararKaresi();
+  EXPECT_EQ(y->mod, "RakibeYaklas");
+  EXPECT_TRUE(Anim(y, "Kos"));
+
+  YaratikAI* k = Hazir("TestKacici", {-25.f, 0.f, 0.f});
+  k->mod = "Kacis";
+  k->nma->ResetPath();
+  KararKaresi();
+  EXPECT_EQ(k->mod, "KacisBeklemesi");
+  EXPECT_TRUE(Anim(k, "Dur"));
+  EXPECT_FLOAT_EQ(k->sonDestinasyonBelirleme, -10.f);
+}
+
+TEST_F(CreatureLoop, TheNoticingSoundPlaysWithEffectsOnAndThenRestsTenToFourteenSeconds) {
+  Yukle();
+  YaratikAI* y = Hazir("TestYakinci", {-10.f, 0.f, 0.f});
+  y->efektAcik = true;
+  y->mod = "RakibeYaklas";
+  KararKaresi();
+  ASSERT_TRUE(y->farketmeSesi->isPlaying());
+  const float ara = y->sonrakiFarketmeSesiCalma - plat::Time::time;
+  EXPECT_GE(ara, 10.f);
+  EXPECT_LE(ara, 14.f);
+  EXPECT_FLOAT_EQ(ara, std::round(ara));
+  // Renewed chases inside the rest stay silent.
+  y->farketmeSesi->Stop();
+  y->sonDestinasyonBelirleme = -10.f;
+  KararKaresi();
+  EXPECT_FALSE(y->farketmeSesi->isPlaying());
+  // With effects off nothing plays even when due.
+  y->efektAcik = false;
+  y->sonrakiFarketmeSesiCalma = 0.f;
+  y->sonDestinasyonBelirleme = -10.f;
+  KararKaresi();
+  EXPECT_FALSE(y->farketmeSesi->isPlaying());
+}
+
+TEST_F(CreatureLoop, TheFlameBurnsOnlyThroughTheAttackAnimation) {
+  Yukle();
+  YaratikAI* y = Hazir("TestAlevli", {-10.f, 0.f, 0.f});
+  y->alev->SetActive(true);
+  y->AnimasyonDegistir("Saldir");
+  EXPECT_TRUE(y->alev->activeSelf());
+  y->alevLoopSesi->Play();
+  y->AnimasyonDegistir("Kos");
+  EXPECT_FALSE(y->alev->activeSelf());
+  EXPECT_FALSE(y->alevLoopSesi->isPlaying());
+  // One bool at a time.
+  int acik = 0;
+  for (const char* b : {"Dur", "Kos", "Yuru", "Saldir", "Ol", "Zafer"}) acik += Anim(y, b) ? 1 : 0;
+  EXPECT_EQ(acik, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
