@@ -152,9 +152,31 @@ void YaratikAI::Fields(plat::FieldVisitor& f) {
   f("kristalAtma", kristalAtma);
   f("yaratikLevel", yaratikLevel);
   f("efektAcik", efektAcik);
+  f("oyuncuyaYonlendirildi", oyuncuyaYonlendirildi);
+  f("baslangicNoktasi", baslangicNoktasi);
+  // Run-time state, readable and settable as data for set pieces and checks.
   f("mod", mod);
+  f("olu", olu);
+  f("donuk", donuk);
+  f("sureDoldu", sureDoldu);
+  f("oyuncuYakinda", oyuncuYakinda);
+  f("rakipGoruluyor", rakipGoruluyor);
+  f("meshlerGizli", meshlerGizli);
+  f("yerAltinda", yerAltinda);
+  f("gezinmeYurumesiBitti", gezinmeYurumesiBitti);
+  f("saglik", saglik);
+  f("spawned", spawned);
+  f("spawnOlmeZamani", spawnOlmeZamani);
+  f("goktenIndirmeSerbest", goktenIndirmeSerbest);
+  f("algiMesafesiOnemsiz", algiMesafesiOnemsiz);
+  f("yaklasmaSapmaRandomu", yaklasmaSapmaRandomu);
+  f("atesEtmeSapmaRandomu", atesEtmeSapmaRandomu);
+  f("sonSaldir2Zamani", sonSaldir2Zamani);
+  f("sonCast2Zamani", sonCast2Zamani);
   f("yaklasmaSapmaUzaklik", yaklasmaSapmaUzaklik);
   f("tepeBariBaslangicOlcegi", tepeBariBaslangicOlcegi);
+  f("zehirMateryalRenk", zehirMateryalRenk);
+  f("buzMateryalRenk", buzMateryalRenk);
 }
 
 plat::Vector3 YaratikAI::Konum() const { return transform().position(); }
