@@ -1,15 +1,20 @@
 #include "game/GameModule.h"
 
 #include "game/OyunRaporu.h"
+#include "game/creatures/DwarfVariliDondurme.h"
+#include "game/creatures/GoktenYerDecal.h"
+#include "game/creatures/KayaRotasyon.h"
 #include "game/creatures/KopekOyun.h"
 #include "game/creatures/Tabuk.h"
 #include "game/creatures/TepeBariGenel.h"
+#include "game/creatures/TestereMisiliDondurme.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/ElBombasi.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/fighters/MermiDavranis.h"
 #include "game/fighters/OyuncuArayuz.h"
 #include "game/fighters/SilahSlotu.h"
 #include "game/fighters/SilahSlotuCikar.h"
@@ -86,14 +91,21 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistir", &KarakterKontrolcu::SarjorDegistir);
   reg.RegisterMethod<KarakterKontrolcu>("SarjorDegistirmeTamamlandi", &KarakterKontrolcu::SarjorDegistirmeTamamlandi);
   reg.RegisterMethod<KarakterKontrolcu>("PompaliyaMermiYerlestirildi", &KarakterKontrolcu::PompaliyaMermiYerlestirildi);
-  // Grenades (the throw clip's events) and the fighters' bars.
+  // Grenades (the throw clip's events) and the projectile.
   reg.Register<ElBombasi>();
   reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
   reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
-  reg.Register<TepeBariGenel>();
+  reg.Register<MermiDavranis>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
+  reg.RegisterMethod<YaratikAI>("SevinmeBitti", &YaratikAI::SevinmeBitti);
+  reg.RegisterMethod<YaratikAI>("VurusBitti", &YaratikAI::VurusBitti);
+  reg.Register<TepeBariGenel>();
+  reg.Register<GoktenYerDecal>();
+  reg.Register<DwarfVariliDondurme>();
+  reg.Register<TestereMisiliDondurme>();
+  reg.Register<KayaRotasyon>();
   reg.Register<Tabuk>();
   reg.Register<KopekOyun>();
 

@@ -5,6 +5,7 @@ import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from savasci_figur import body_transform, worn_transform
+from sahne_ortak import rect, ui
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 src = open(os.path.join(ROOT, 'src/game/menu/ArayuzYonetimKataloglar.cpp')).read()
@@ -20,28 +21,10 @@ for _, _, a in rows:
 hair = [a for a in acc if 'Hair' in a]
 
 
-# The fighter's own sounds (clips named savasci_*, listed in assets/audio/clips.json): deaths by
+# The fighter's own sounds (clips named savasci_*, synthesised by mac_sesleri.py): deaths by
 # sex, three throws played in turn.
 FIGHTER_SOUNDS = [("ErkekOlme", "savasci_olum_erkek"), ("KadinOlme", "savasci_olum_kadin")] + \
     [("BombaSavur%d" % i, "savasci_bomba_savur_%d" % i) for i in range(3)]
-FIGHTER_CLIPS = [("savasci_olum_erkek", 0.9), ("savasci_olum_kadin", 0.9), ("savasci_bomba_savur_0", 0.35),
-                 ("savasci_bomba_savur_1", 0.35), ("savasci_bomba_savur_2", 0.35), ("savasci_bomba_patlama", 1.2)]
-
-
-def rect(size, pos=(0, 0), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=None):
-    f = {"anchorMin": list(amin), "anchorMax": list(amax), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        f["pivot"] = list(pivot)
-    return {"type": "RectTransform", "fields": f}
-
-
-def ui(name, size, pos=(0, 0), comps=(), children=(), active=True, **kw):
-    o = {"name": name, "layer": "UI", "components": [rect(size, pos, **kw)] + list(comps)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    return o
 
 
 def image(color, sprite=None):
@@ -292,14 +275,3 @@ with open(out, 'w') as fh:
     json.dump(doc, fh, indent=1)
     fh.write('\n')
 print(out)
-
-# The fighter's clips in the shared clip list, replacing the ones written before.
-CLIPS = os.path.join(ROOT, 'assets/audio/clips.json')
-with open(CLIPS) as fh:
-    lines = [l for l in fh.read().splitlines() if '"savasci_' not in l]
-clips = json.loads(re.sub(r",\s*\]", "]", "\n".join(lines)))
-clips["clips"] += [{"name": n, "length": l} for n, l in FIGHTER_CLIPS]
-with open(CLIPS, 'w') as fh:
-    fh.write("{\n  \"clips\": [\n")
-    fh.write(",\n".join("    " + json.dumps(c) for c in clips["clips"]))
-    fh.write("\n  ]\n}\n")

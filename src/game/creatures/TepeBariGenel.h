@@ -7,16 +7,14 @@ class Image;
 
 namespace game {
 
-// The overhead bar's script on every creature's and fighter's bar: the parts of the bar, and its
-// death look.
+// The overhead bar of a creature or fighter: the parts the creature and fighter code reach
+// (status icons, background, level display, icon row, health text, fill) and the death look.
 class TepeBariGenel : public plat::Component {
   PLAT_COMPONENT(TepeBariGenel)
 
  public:
   void Fields(plat::FieldVisitor& f) override;
-
-  // Background image off; level display, icon row, health text and fill off. The frame stays,
-  // and nothing undoes it.
+  // The bar's death look: only its frame stays. Never undone.
   void OlumModu();
 
   plat::Object* DonmaIkon = nullptr;

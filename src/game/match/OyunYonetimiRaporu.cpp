@@ -1,5 +1,6 @@
 #include "game/match/OyunYonetimiRaporu.h"
 
+#include "game/creatures/YaratikRaporu.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
@@ -253,6 +254,7 @@ void MacRaporunuKur(OyunYonetimi& oyun) {
   OyunYonetimi* m = &oyun;
   plat::RunReport::SetProvider("match", [m] { return MacBolumu(*m); });
   plat::RunReport::SetProvider("fighters", [m] { return SavasciBolumu(*m); });
+  YaratikRaporunuKur(oyun);
 }
 
 void MacRaporunuSakla(OyunYonetimi& oyun) {
@@ -261,6 +263,7 @@ void MacRaporunuSakla(OyunYonetimi& oyun) {
     plat::RunReport::Keep(bolum);
     plat::RunReport::ClearProvider(bolum);
   }
+  YaratikRaporunuSakla();
 }
 
 }  // namespace game

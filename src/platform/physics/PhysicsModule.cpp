@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/data/Registry.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -36,6 +37,9 @@ void RegisterPhysicsComponents(ComponentRegistry& reg) {
   reg.Register<Rigidbody>();
 }
 
-std::unique_ptr<EngineSystem> MakePhysicsSystem() { return std::make_unique<PhysicsSystem>(); }
+std::unique_ptr<EngineSystem> MakePhysicsSystem() {
+  physics_detail::UsePooledBulletAllocator();
+  return std::make_unique<PhysicsSystem>();
+}
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/BulletAllocator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -63,7 +64,9 @@ PhysicsWorld::Impl::~Impl() {
   colliderProxies.clear();
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+// Bullet's memory comes from the engine's pool from the first world on.
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : impl_((physics_detail::UsePooledBulletAllocator(), std::make_unique<Impl>(scene))) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }

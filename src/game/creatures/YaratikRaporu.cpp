@@ -1,0 +1,63 @@
+#include "game/creatures/YaratikRaporu.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/creatures/YaratikAI.h"
+#include "game/match/OyunYonetimi.h"
+#include "platform/core/Object.h"
+#include "platform/core/Report.h"
+#include "platform/core/Scene.h"
+
+namespace game {
+
+namespace {
+
+using plat::ReportValue;
+
+ReportValue YaratikBolumu(const OyunYonetimi& m) {
+  ReportValue v = ReportValue::Object();
+  v.Set("pool", static_cast<int>(m.yaratikHavuzu.size()));
+  v.Set("active", static_cast<int>(m.aktifYaratiklar.size()));
+  // Every creature switched on in the scene, minions and bosses included.
+  std::vector<plat::Object*> rakipler;
+  if (plat::Scene* s = m.scene()) s->FindAllWithTag("Rakip", rakipler);
+  std::map<std::string, int> durumlar;
+  ReportValue bosslar = ReportValue::Array();
+  for (plat::Object* o : rakipler) {
+    const auto* y = o->GetComponent<YaratikAI>();
+    if (!y) continue;
+    ++durumlar[y->mod];
+    if (y->bossNum <= 0) continue;
+    ReportValue b = ReportValue::Object();
+    b.Set("bossNum", y->bossNum);
+    b.Set("mod", y->mod);
+    b.Set("saglik", y->saglik);
+    b.Set("maxSaglik", y->maxSaglik);
+    const plat::Vector3 p = o->transform().position();
+    ReportValue konum = ReportValue::Array();
+    konum.Push(p.x).Push(p.y).Push(p.z);
+    b.Set("position", std::move(konum));
+    bosslar.Push(std::move(b));
+  }
+  ReportValue durum = ReportValue::Object();
+  for (const auto& [ad, sayi] : durumlar) durum.Set(ad, sayi);
+  v.Set("byState", std::move(durum));
+  v.Set("bosses", std::move(bosslar));
+  return v;
+}
+
+}  // namespace
+
+void YaratikRaporunuKur(OyunYonetimi& oyun) {
+  OyunYonetimi* m = &oyun;
+  plat::RunReport::SetProvider("creatures", [m] { return YaratikBolumu(*m); });
+}
+
+void YaratikRaporunuSakla() {
+  plat::RunReport::Keep("creatures");
+  plat::RunReport::ClearProvider("creatures");
+}
+
+}  // namespace game
