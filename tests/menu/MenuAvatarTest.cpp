@@ -2,11 +2,13 @@
 // loading avatars), the outfit operations, the first-run opening, cycling, confirming, the
 // nickname field and turning the avatar by dragging.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "game/fighters/OyuncuArayuz.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Report.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -51,6 +53,90 @@ class MenuAvatarTest : public MenuFixture {
   }
   void StoreChosen() { plain().SetInt("IlkKarakterSecimiYapildi", 1); }
 };
+
+// ---------------------------------------------------------------------------------------------
+// The shared model
+
+void Hepsi(plat::Object* o, std::vector<plat::Object*>& out) {
+  out.push_back(o);
+  for (plat::Object* c : o->children()) Hepsi(c, out);
+}
+
+bool AltindaMi(const plat::Object* o, const plat::Object* kok) {
+  for (; o; o = o->parent())
+    if (o == kok) return true;
+  return false;
+}
+
+TEST_F(MenuAvatarTest, TheCharacterModelKeepsItsNamingContract) {
+  ArayuzYonetim& m = LoadMenu();
+  for (plat::Object* model : {scene().FindTemplate("KarakterModeli"), m.karakterAvatarGO}) {
+    ASSERT_NE(model, nullptr);
+    std::vector<plat::Object*> hepsi;
+    Hepsi(model, hepsi);
+    plat::Object* kok = In(model, "Root");
+    ASSERT_NE(kok, nullptr);
+    std::vector<std::string> govdeler, aksesuarlar;
+    for (const auto& k : ArayuzYonetim::karakterlerList) {
+      if (govdeler.size() == ArayuzYonetim::kKarakterSayisi) break;
+      govdeler.push_back(k.mesh_isim);
+      for (const auto& a : k.aksesuar) aksesuarlar.push_back(a);
+    }
+    const std::set<std::string> kemikler = {"Root", "Pelvis", "Spine_01", "Spine_02", "Head", "Sirt", "El_R",
+                                            "AtesNoktasi"};
+    for (plat::Object* o : hepsi) {
+      const std::string& n = o->name();
+      const auto icerir = [&](const std::string& p) { return n.find(p) != std::string::npos; };
+      if (AltindaMi(o, kok)) {
+        EXPECT_TRUE(kemikler.count(n) || icerir("_Attach_") || icerir("_Wep_")) << n;
+        if (icerir("_Bag_")) EXPECT_TRUE(icerir("_Attach_")) << n;
+      }
+      EXPECT_TRUE(o == kok || !icerir("Root")) << n;
+      for (const auto& g : govdeler)
+        if (icerir(g)) {
+          EXPECT_EQ(n, g);
+          EXPECT_EQ(o->parent(), model) << n;
+          EXPECT_NE(o->GetComponent<plat::SkinnedMeshRenderer>(), nullptr) << n;
+        }
+      for (const auto& a : aksesuarlar)
+        if (icerir(a)) {
+          EXPECT_EQ(n, a);
+          EXPECT_TRUE(AltindaMi(o, kok)) << n;
+        }
+    }
+    for (const auto& g : govdeler) EXPECT_NE(In(model, g), nullptr) << g;
+    for (const auto& a : aksesuarlar) EXPECT_NE(In(model, a), nullptr) << a;
+    auto* oa = model->GetComponent<OyuncuArayuz>();
+    ASSERT_NE(oa, nullptr);
+    EXPECT_EQ(oa->AvatarSilahlari.size(), 8u);
+    EXPECT_EQ(oa->AvatarSapkalari.size(), 3u);
+    EXPECT_EQ(oa->AvatarCantalari.size(), 3u);
+    EXPECT_EQ(oa->AvatarZirhlariErkek.size(), 3u);
+    EXPECT_EQ(oa->AvatarZirhlariKadin.size(), 3u);
+    EXPECT_EQ(oa->AvatarSaclari.size(), 10u);
+    for (const auto* l : {&oa->AvatarSilahlari, &oa->AvatarSapkalari, &oa->AvatarCantalari, &oa->AvatarZirhlariErkek,
+                          &oa->AvatarZirhlariKadin, &oa->AvatarSaclari})
+      for (plat::Object* o : *l) EXPECT_TRUE(o && AltindaMi(o, kok));
+    for (plat::Object* o : {oa->erkekSapkaAltiSacNormal, oa->kadinSapkaAltiSacNormal, oa->kadinSapkaAltiSacYesil})
+      EXPECT_TRUE(o && AltindaMi(o, kok));
+    for (plat::Object* z : oa->AvatarZirhlariErkek) EXPECT_NE(z->GetComponent<plat::SkinnedMeshRenderer>(), nullptr);
+    for (plat::Object* z : oa->AvatarZirhlariKadin) EXPECT_NE(z->GetComponent<plat::SkinnedMeshRenderer>(), nullptr);
+  }
+  auto* anim = m.karakterAvatarGO->GetComponent<plat::Animator>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_TRUE(anim->HasParameter("Tufek"));
+  // Twelve distinct tints per table.
+  for (const auto* tablo : {&m.battleRoyaleGenelMateryalleri, &m.vantorApocalypseGenelMateryalleri}) {
+    ASSERT_EQ(tablo->size(), 12u);
+    std::set<std::vector<float>> renkler;
+    for (const std::string& isim : *tablo) {
+      ASSERT_TRUE(scene().Service<plat::MaterialLibrary>().Has(isim)) << isim;
+      const glm::vec4 c = scene().Service<plat::MaterialLibrary>().Get(isim)->color();
+      renkler.insert({c.r, c.g, c.b});
+    }
+    EXPECT_EQ(renkler.size(), 12u);
+  }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing
