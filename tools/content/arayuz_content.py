@@ -210,12 +210,12 @@ def avatar_penceresi():
     ])
     return window("KarakterAvatarSecimPenceresi", [
         ui("KarakterSwipeAlani", [rt((0, 20), (420, 680)), image((1, 1, 1, 0)), {"type": "KarakterSwipe"}]),
-        ui("KarakterKarti", [rt((-640, 330), (460, 70)), image((0.2, 0.2, 0.3, 0.85)),
+        ui("KarakterKarti", [rt((-640, 180), (460, 70)), image((0.2, 0.2, 0.3, 0.85)),
                              {"type": "KarakterKarti", "fields": {"karakterNo": 0}}],
            [label("KarakterKartiMetin", "Character", 28)]),
-        secim_satiri("AvatarKarakter", "avatarPenceresiAvatarMetin", 200),
-        secim_satiri("AvatarKiyafet", "avatarPenceresiKiyafetMetin", 60),
-        secim_satiri("AvatarTenRengi", "avatarPenceresiTenRengiMetin", -80),
+        secim_satiri("AvatarKarakter", "avatarPenceresiAvatarMetin", 60),
+        secim_satiri("AvatarKiyafet", "avatarPenceresiKiyafetMetin", -70),
+        secim_satiri("AvatarTenRengi", "avatarPenceresiTenRengiMetin", -200),
         ui("KopekKarti", [rt((330, -200), (160, 160)), image((1, 1, 1, 0)),
                           {"type": "KopekKarti", "fields": {"kopekNo": 0}}]),
         box("IsimKutusu", (640, 200), (480, 240), (0.1, 0.1, 0.15, 0.85), [
@@ -242,6 +242,14 @@ def sandik_karti():
 
 def lbl(name, pos, size=(400, 60), t="", fs=30):
     return ui(name, [rt(pos, size), text(t, fs)])
+
+
+def markupsuz(o):
+    """A label that shows a nickname: the player's or the server's text, shown without markup."""
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"]["supportRichText"] = False
+    return o
 
 
 def pic(name, pos, size=(80, 80), sprite=None, active=True, color=(1, 1, 1, 1)):
@@ -473,7 +481,7 @@ def toplist():
                 lbl("OyuncuSira", (-480, 0), (100, 60)), pic("AltinMadalya", (-480, 0), (60, 60), active=False),
                 pic("GumusMadalya", (-480, 0), (60, 60), active=False),
                 pic("BronzMadalya", (-480, 0), (60, 60), active=False),
-                pic("OyuncuBayrak", (-380, 0), (80, 54)), lbl("OyuncuNick", (-100, 0), (400, 60)),
+                pic("OyuncuBayrak", (-380, 0), (80, 54)), markupsuz(lbl("OyuncuNick", (-100, 0), (400, 60))),
                 lbl("OyuncuKupaSayisi", (400, 0), (200, 60))]),
             ui("TopListKalanSureMetinGO%d" % i, [rt((350, 340), (380, 50))], [label("TopListKalanSureMetin%d" % i, "", 24)]),
         ], active=(i == 0)))
@@ -485,7 +493,7 @@ def toplist_satiri():
     return ui("topListElemaniOrnek", [rt((0, 0), (1080, 80)), image((0.15, 0.15, 0.22, 1))], [
         pic("AltinMadalya", (-480, 0), (60, 60), active=False), pic("GumusMadalya", (-480, 0), (60, 60), active=False),
         pic("BronzMadalya", (-480, 0), (60, 60), active=False), lbl("SiralamaMetin", (-480, 0), (100, 60)),
-        pic("Bayrak", (-380, 0), (80, 54)), lbl("SatirNick", (-100, 0), (400, 60)), lbl("SatirKupa", (400, 0), (200, 60))])
+        pic("Bayrak", (-380, 0), (80, 54)), markupsuz(lbl("SatirNick", (-100, 0), (400, 60))), lbl("SatirKupa", (400, 0), (200, 60))])
 
 
 def rate():
@@ -513,7 +521,7 @@ def yukleme():
     for i in range(4):
         kids.append(ui("Isimlik%d" % i, [rt(((i - 1.5) * 420, 60), (380, 300)), image((0.15, 0.15, 0.22, 0.9))], [
             pic("OyuncuFoto", (0, 50), (180, 180)), pic("IsimlikBayrak", (-130, -100), (80, 54)),
-            lbl("IsimlikMetin", (40, -100), (260, 50), fs=26)]))
+            markupsuz(lbl("IsimlikMetin", (40, -100), (260, 50), fs=26))]))
     return ui("yuklemeEkraniGO", [stretch(), image((0.05, 0.05, 0.08, 1))], kids, active=False)
 
 

@@ -160,7 +160,7 @@ def el_nesneleri():
 
 
 def karakter_modeli():
-    govdeler = [{"name": m, "active": False,
+    govdeler = [{"name": m, "active": False, "position": [0, 0.9, 0], "scale": [0.8, 0.9, 0.7],
                  "components": [{"type": "SkinnedMeshRenderer", "fields": {"shape": "capsule",
                                                                            "color": [0.2, 0.5, 0.9, 1]}}]}
                 for m in meshes()]

@@ -37,13 +37,20 @@ def text(t, size=22, color=(1, 1, 1, 1)):
     return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": 4, "color": list(color)}}
 
 
+def nick_text(size):
+    """A nickname: the player's or a rival's text, shown without markup."""
+    t = text("", size)
+    t["fields"]["supportRichText"] = False
+    return t
+
+
 def bar(name, player):
     kids = [
         ui("Slider", (200, 20), (0, -6), [image([0.1, 0.1, 0.1, 0.8]),
             {"type": "Slider", "fields": {"interactable": False, "value": 1, "fillRect": {"ref": "Slider/Fill"}}}],
            [ui("Fill", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5),
                comps=[image([0.35, 0.85, 0.3, 1] if player else [0.95, 0.3, 0.25, 1])])]),
-        ui("IsimText", (160, 16), (10, 12), [text("", 14)]),
+        ui("IsimText", (160, 16), (10, 12), [nick_text(14)]),
         ui("IsimlikBayrak", (20, 14), (-90, 12), [image([1, 1, 1, 1])]),
         ui("saglikBariSeviyeMetin", (24, 20), (-112, -6), [text("1", 16)]),
         ui("saglikBariSaglikMetin", (80, 20), (0, -6), [text("", 14)]),
