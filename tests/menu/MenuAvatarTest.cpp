@@ -89,7 +89,9 @@ TEST_F(MenuAvatarTest, TheCharacterModelKeepsItsNamingContract) {
       const auto icerir = [&](const std::string& p) { return n.find(p) != std::string::npos; };
       if (AltindaMi(o, kok)) {
         EXPECT_TRUE(kemikler.count(n) || icerir("_Attach_") || icerir("_Wep_")) << n;
-        if (icerir("_Bag_")) EXPECT_TRUE(icerir("_Attach_")) << n;
+        if (icerir("_Bag_")) {
+          EXPECT_TRUE(icerir("_Attach_")) << n;
+        }
       }
       EXPECT_TRUE(o == kok || !icerir("Root")) << n;
       for (const auto& g : govdeler)
@@ -209,7 +211,9 @@ TEST_P(MenuAvatarCizimTest, BodyMaterialAccessoriesAndTheHairUnderAHat) {
   for (plat::Object* o : {oa->erkekSapkaAltiSacNormal, oa->kadinSapkaAltiSacNormal, oa->kadinSapkaAltiSacYesil})
     EXPECT_EQ(o->activeSelf(), o->name() == c.sapkaAltiSac) << o->name();
   oa->SaciEkle();
-  if (k.sacivar) EXPECT_TRUE(oa->sac->activeSelf());
+  if (k.sacivar) {
+    EXPECT_TRUE(oa->sac->activeSelf());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
