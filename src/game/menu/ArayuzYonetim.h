@@ -413,6 +413,9 @@ class ArayuzYonetim : public plat::Component {
   void AvatarKarakterSecimiButonTiklandi(bool artis);
   void AvatarKiyafetSecimiButonTiklandi(bool artis);
   void AvatarTenRengiSecimiButonTiklandi(bool artis);
+  // One arrow press: `deger` steps round 0 .. adet - 1, the avatar is drawn and its loadout row
+  // rebuilt, and `etiket` shows phrase ifadeTabani + the new value.
+  void AvatarSecimiAdimla(int& deger, bool artis, int adet, plat::Text* etiket, int ifadeTabani);
   void AvatarSecimTamamButonuTiklandi();
   void AvatarPenceresiKalemButonTiklandi();
   void IsimDegistirTamamButonuTiklandi();

@@ -177,28 +177,27 @@ plat::Routine ArayuzYonetim::BekleAvatarSecimPenceresiAc() {
   AvatarSecimPenceresiAc();
 }
 
-void ArayuzYonetim::AvatarKarakterSecimiButonTiklandi(bool artis) {
+void ArayuzYonetim::AvatarSecimiAdimla(int& deger, bool artis, int adet, plat::Text* etiket, int ifadeTabani) {
+  // 1. and 2. The OK button, the value one step round its ring (kept, not stored).
   Goster(karakterAvatarSecimPenceresiTamamButon, true);
-  seciliKarakterNo = Dongu(seciliKarakterNo, artis, kKarakterSayisi);
+  deger = Dongu(deger, artis, adet);
+  // 3. The new look, 4. the loadout of the worn slots again.
   AvatarCiz(karakterAvatarGO, seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
   OyunYonetimineGidecekEnvanterleriOlustur(false);
-  Yaz(avatarPenceresiAvatarMetin, Ifade(651 + seciliKarakterNo));
+  // 5. The changed label.
+  Yaz(etiket, Ifade(ifadeTabani + deger));
+}
+
+void ArayuzYonetim::AvatarKarakterSecimiButonTiklandi(bool artis) {
+  AvatarSecimiAdimla(seciliKarakterNo, artis, kKarakterSayisi, avatarPenceresiAvatarMetin, 651);
 }
 
 void ArayuzYonetim::AvatarKiyafetSecimiButonTiklandi(bool artis) {
-  Goster(karakterAvatarSecimPenceresiTamamButon, true);
-  seciliKarakterKiyafet = Dongu(seciliKarakterKiyafet, artis, kKiyafetSayisi);
-  AvatarCiz(karakterAvatarGO, seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
-  OyunYonetimineGidecekEnvanterleriOlustur(false);
-  Yaz(avatarPenceresiKiyafetMetin, Ifade(1174 + seciliKarakterKiyafet));
+  AvatarSecimiAdimla(seciliKarakterKiyafet, artis, kKiyafetSayisi, avatarPenceresiKiyafetMetin, 1174);
 }
 
 void ArayuzYonetim::AvatarTenRengiSecimiButonTiklandi(bool artis) {
-  Goster(karakterAvatarSecimPenceresiTamamButon, true);
-  seciliKarakterTenRengi = Dongu(seciliKarakterTenRengi, artis, kTenRengiSayisi);
-  AvatarCiz(karakterAvatarGO, seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
-  OyunYonetimineGidecekEnvanterleriOlustur(false);
-  Yaz(avatarPenceresiTenRengiMetin, Ifade(1178 + seciliKarakterTenRengi));
+  AvatarSecimiAdimla(seciliKarakterTenRengi, artis, kTenRengiSayisi, avatarPenceresiTenRengiMetin, 1178);
 }
 
 void ArayuzYonetim::AvatarSecimTamamButonuTiklandi() {
