@@ -2,6 +2,8 @@
 // animation controller's requests, actions, keys, effects and key help, the idle routine, and
 // the chicken's idle variations and clucks.
 #include <map>
+
+#include <glm/geometric.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,6 +183,8 @@ TEST_F(MenuDogTest, ActionFourWaitsForARunningActionWhileOneAndElevenStartAtOnce
 
 TEST_F(MenuDogTest, KeysDriveTheAnimatorAndActionsEightToTenLeaveEffectsThatGoAway) {
   Menu();
+  auto* ka = kopek->GetComponent<KopekArayuz>();
+  ka->StopRoutine(ka->rastgeleAnimasyonRutin);  // only the keys move the dog here
   plat::Object* nokta = v->fxTransform;
   ASSERT_NE(nokta, nullptr);
   const std::size_t once = nokta->children().size();
@@ -194,6 +198,26 @@ TEST_F(MenuDogTest, KeysDriveTheAnimatorAndActionsEightToTenLeaveEffectsThatGoAw
   EXPECT_NEAR(cis->transform().localEulerAngles().y, 315.f, 1e-2f);
   EXPECT_NEAR(cis->transform().position().y, nokta->transform().position().y + 0.5f, 1e-3f);
   // The effect's particles end, and it goes with them.
+  RunSeconds(2.5f);
+  EXPECT_EQ(nokta->children().size(), once);
+  // Water: its first child at the tail. Poop: 0.35 back along the dog's depth.
+  plat::InputFeed::KeyDown(plat::KeyCode::Alpha0);
+  Frames(1);
+  plat::InputFeed::KeyUp(plat::KeyCode::Alpha0);
+  EXPECT_EQ(Aksiyon(), 10);
+  ASSERT_EQ(nokta->children().size(), once + 1);
+  plat::Object* su = nokta->children().back();
+  ASSERT_FALSE(su->children().empty());
+  EXPECT_LT(glm::distance(su->children().front()->transform().position(), v->fxTail->transform().position()), 1e-4f);
+  RunSeconds(2.5f);
+  plat::InputFeed::KeyDown(plat::KeyCode::Alpha9);
+  Frames(1);
+  plat::InputFeed::KeyUp(plat::KeyCode::Alpha9);
+  ASSERT_EQ(nokta->children().size(), once + 1);
+  const plat::Vector3 yer(kopek->transform().position().x, nokta->transform().position().y + 0.5f,
+                          nokta->transform().position().z);
+  const plat::Vector3 kaka = nokta->children().back()->transform().position();
+  EXPECT_LT(glm::distance(kaka, yer - 0.35f * kopek->transform().forward()), 1e-4f);
   RunSeconds(2.5f);
   EXPECT_EQ(nokta->children().size(), once);
   // Seated, the dog leaves nothing.
