@@ -42,6 +42,12 @@ class MenuDogTest : public MenuFixture {
     return m;
   }
   int Aksiyon() const { return anim->GetInteger("ActionType_int"); }
+  // A key pressed for one frame.
+  void Bas(plat::KeyCode k) {
+    plat::InputFeed::KeyDown(k);
+    Frames(1);
+    plat::InputFeed::KeyUp(k);
+  }
   std::vector<std::string> Calinanlar(const ArayuzYonetim& m) const {
     std::vector<std::string> l;
     for (const auto& s : m.calinanKopekSesleri) l.push_back(s.isim);
@@ -188,9 +194,7 @@ TEST_F(MenuDogTest, KeysDriveTheAnimatorAndActionsEightToTenLeaveEffectsThatGoAw
   plat::Object* nokta = v->fxTransform;
   ASSERT_NE(nokta, nullptr);
   const std::size_t once = nokta->children().size();
-  plat::InputFeed::KeyDown(plat::KeyCode::Alpha8);
-  Frames(1);
-  plat::InputFeed::KeyUp(plat::KeyCode::Alpha8);
+  Bas(plat::KeyCode::Alpha8);
   EXPECT_EQ(Aksiyon(), 8);
   ASSERT_EQ(nokta->children().size(), once + 1);
   plat::Object* cis = nokta->children().back();
@@ -201,18 +205,14 @@ TEST_F(MenuDogTest, KeysDriveTheAnimatorAndActionsEightToTenLeaveEffectsThatGoAw
   RunSeconds(2.5f);
   EXPECT_EQ(nokta->children().size(), once);
   // Water: its first child at the tail. Poop: 0.35 back along the dog's depth.
-  plat::InputFeed::KeyDown(plat::KeyCode::Alpha0);
-  Frames(1);
-  plat::InputFeed::KeyUp(plat::KeyCode::Alpha0);
+  Bas(plat::KeyCode::Alpha0);
   EXPECT_EQ(Aksiyon(), 10);
   ASSERT_EQ(nokta->children().size(), once + 1);
   plat::Object* su = nokta->children().back();
   ASSERT_FALSE(su->children().empty());
   EXPECT_LT(glm::distance(su->children().front()->transform().position(), v->fxTail->transform().position()), 1e-4f);
   RunSeconds(2.5f);
-  plat::InputFeed::KeyDown(plat::KeyCode::Alpha9);
-  Frames(1);
-  plat::InputFeed::KeyUp(plat::KeyCode::Alpha9);
+  Bas(plat::KeyCode::Alpha9);
   ASSERT_EQ(nokta->children().size(), once + 1);
   const plat::Vector3 yer(kopek->transform().position().x, nokta->transform().position().y + 0.5f,
                           nokta->transform().position().z);
@@ -223,9 +223,7 @@ TEST_F(MenuDogTest, KeysDriveTheAnimatorAndActionsEightToTenLeaveEffectsThatGoAw
   // Seated, the dog leaves nothing.
   v->otur();
   Frames(1);
-  plat::InputFeed::KeyDown(plat::KeyCode::Alpha9);
-  Frames(1);
-  plat::InputFeed::KeyUp(plat::KeyCode::Alpha9);
+  Bas(plat::KeyCode::Alpha9);
   EXPECT_EQ(Aksiyon(), 9);
   EXPECT_EQ(nokta->children().size(), once);
   RunSeconds(1.2f);
