@@ -28,6 +28,11 @@
 #include "game/match/PowerUpKontrol.h"
 #include "game/match/SpawnYaratik.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/KarakterKarti.h"
+#include "game/menu/KarakterSwipe.h"
+#include "game/menu/KopekArayuz.h"
+#include "game/menu/TabukArayuz.h"
+#include "game/menu/VANTOR_DogAnimationController.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
@@ -53,6 +58,23 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();
+  // The avatar, its window and cards, the menu's dog and chicken.
+  ArayuzYonetim::AvatarCagrilariniKaydet(reg);
+  reg.Register<KarakterSwipe>();
+  reg.Register<KarakterKarti>();
+  reg.RegisterMethod<KarakterKarti>("Tiklandi", &KarakterKarti::Tiklandi);
+  reg.Register<KopekKarti>();
+  reg.RegisterMethod<KopekKarti>("Tiklandi", &KopekKarti::Tiklandi);
+  reg.Register<KopekArayuz>();
+  reg.RegisterMethod<KopekArayuz>("KopekHavla", &KopekArayuz::KopekHavla);
+  reg.RegisterMethod<KopekArayuz>("KopekKazma", &KopekArayuz::KopekKazma);
+  reg.RegisterMethod<KopekArayuz>("KopekUluma", &KopekArayuz::KopekUluma);
+  reg.Register<VANTOR_DogAnimationController>();
+  reg.Register<TabukArayuz>();
+  reg.RegisterMethod<TabukArayuz>("IdleBitti", &TabukArayuz::IdleBitti);
+  reg.RegisterMethod<TabukArayuz>("YemeBitti", &TabukArayuz::YemeBitti);
+  reg.RegisterMethod<TabukArayuz>("KafaCevirmeBitti", &TabukArayuz::KafaCevirmeBitti);
+  reg.RegisterMethod<TabukArayuz>("Gidakla", &TabukArayuz::Gidakla);
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

@@ -196,6 +196,26 @@ TEST_F(ParticleTest, OneShotSystemEndsAfterItsDurationAndLifetime) {
   EXPECT_FALSE(sparks->isPlaying());
 }
 
+TEST_F(ParticleTest, AOneShotThatDestroysItselfGoesOnlyWhenItEndsByItself) {
+  Build();
+  plat::Ref<plat::Object> obj = smoke->object();
+  smoke->destroyWhenFinished = true;
+  smoke->loop = false;
+  smoke->duration = 0.3f;
+  smoke->Play(false);
+  smoke->Stop(false, Stop::StopEmittingAndClear);  // stopped from outside: it stays
+  Frames(2, 0.1f);
+  EXPECT_TRUE(obj.Get());
+  smoke->Play(false);
+  Frames(16, 0.1f);  // 0.3 s of emission, 1 s of lifetime, then the end of the frame
+  EXPECT_FALSE(obj.Get());
+  EXPECT_TRUE(fx->object()) << "the parent stays";
+  // A copy keeps the setting.
+  sparks->destroyWhenFinished = true;
+  plat::Object* kopya = scene().Instantiate(sparks->object());
+  EXPECT_TRUE(kopya->GetComponent<plat::ParticleSystem>()->destroyWhenFinished);
+}
+
 TEST_F(ParticleTest, PlayOnAwakeAndSwitchingOff) {
   Build();
   embers->playOnAwake = true;

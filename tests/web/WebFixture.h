@@ -83,6 +83,9 @@ class WebFixture : public test::EngineFixture {
       std::string err;
       EXPECT_TRUE(plat::prefs::OpenDefault(dataDir_, &err)) << err;
     }
+    // A player who has chosen an avatar once: the first-run avatar window and its posts are the
+    // avatar tests' business.
+    plat::prefs::Plain().SetInt("IlkKarakterSecimiYapildi", 1);
     if (beforeLoad) beforeLoad();
     std::string err;
     EXPECT_TRUE(engine().LoadSceneNow("Arayuz", &err)) << err;

@@ -12,6 +12,10 @@ it looks for, and no earlier object in a depth-first walk of the canvas contains
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import karakter_modeli  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -182,11 +186,46 @@ def ana_menu_sandik():
                   active=False, children=[label("Text_AnaMenuSandik", "", 26)])
 
 
+def secim_satiri(isim, metin, y):
+    """One row of the avatar window: the down arrow, the label, the up arrow."""
+    return box(isim + "Satiri", (-640, y), (460, 100), (0.1, 0.1, 0.15, 0.85), [
+        button(isim + "Geri", (-180, 0), (80, 80), "<", isim + "GeriMetin"),
+        ui(metin, [rt((0, 0), (280, 80)), text("", 28)]),
+        button(isim + "Ileri", (180, 0), (80, 80), ">", isim + "IleriMetin"),
+    ])
+
+
 def avatar_penceresi():
+    """The avatar window: the avatar stays visible in the middle, where dragging turns it; the
+    character, outfit and skin rows on the left, the nickname on the right."""
+    isim_alani = ui("InputField_NickName", [
+        rt((0, 40), (400, 70)), image((1, 1, 1, 0.95)),
+        {"type": "InputField", "fields": {
+            "characterLimit": 20,
+            "textComponent": {"ref": "InputField_NickName/Text", "component": "Text"},
+            "placeholder": {"ref": "InputField_NickName/Placeholder", "component": "Text"}}}], [
+        ui("Text", [stretch(), {"type": "Text", "fields": {"text": "", "fontSize": 30, "alignment": 4,
+                                                          "color": [0.1, 0.1, 0.1, 1], "supportRichText": False}}]),
+        ui("Placeholder", [stretch(), text("Nickname", 28, (0.5, 0.5, 0.5, 1))]),
+    ])
     return window("KarakterAvatarSecimPenceresi", [
+        ui("KarakterSwipeAlani", [rt((0, 20), (420, 680)), image((1, 1, 1, 0)), {"type": "KarakterSwipe"}]),
+        ui("KarakterKarti", [rt((-640, 180), (460, 70)), image((0.2, 0.2, 0.3, 0.85)),
+                             {"type": "KarakterKarti", "fields": {"karakterNo": 0}}],
+           [label("KarakterKartiMetin", "Character", 28)]),
+        secim_satiri("AvatarKarakter", "avatarPenceresiAvatarMetin", 60),
+        secim_satiri("AvatarKiyafet", "avatarPenceresiKiyafetMetin", -70),
+        secim_satiri("AvatarTenRengi", "avatarPenceresiTenRengiMetin", -200),
+        ui("KopekKarti", [rt((330, -200), (160, 160)), image((1, 1, 1, 0)),
+                          {"type": "KopekKarti", "fields": {"kopekNo": 0}}]),
+        box("IsimKutusu", (640, 200), (480, 240), (0.1, 0.1, 0.15, 0.85), [
+            isim_alani,
+            button("KalemButon", (-120, -60), (120, 70), "Edit", "KalemButonMetin"),
+            button("IsimTamamButon", (100, -60), (180, 70), "OK", "IsimTamamButonMetin"),
+        ]),
         button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "Text_AvatarTamam",
                active=False),
-    ])
+    ], color=(0, 0, 0, 0))
 
 
 def sandik_karti():
@@ -203,6 +242,14 @@ def sandik_karti():
 
 def lbl(name, pos, size=(400, 60), t="", fs=30):
     return ui(name, [rt(pos, size), text(t, fs)])
+
+
+def markupsuz(o):
+    """A label that shows a nickname: the player's or the server's text, shown without markup."""
+    for c in o["components"]:
+        if c["type"] == "Text":
+            c["fields"]["supportRichText"] = False
+    return o
 
 
 def pic(name, pos, size=(80, 80), sprite=None, active=True, color=(1, 1, 1, 1)):
@@ -441,7 +488,7 @@ def toplist():
                 lbl("OyuncuSira", (-480, 0), (100, 60)), pic("AltinMadalya", (-480, 0), (60, 60), active=False),
                 pic("GumusMadalya", (-480, 0), (60, 60), active=False),
                 pic("BronzMadalya", (-480, 0), (60, 60), active=False),
-                pic("OyuncuBayrak", (-380, 0), (80, 54)), lbl("OyuncuNick", (-100, 0), (400, 60)),
+                pic("OyuncuBayrak", (-380, 0), (80, 54)), markupsuz(lbl("OyuncuNick", (-100, 0), (400, 60))),
                 lbl("OyuncuKupaSayisi", (400, 0), (200, 60))]),
             ui("TopListKalanSureMetinGO%d" % i, [rt((350, 340), (380, 50))], [label("TopListKalanSureMetin%d" % i, "", 24)]),
         ], active=(i == 0)))
@@ -453,7 +500,7 @@ def toplist_satiri():
     return ui("topListElemaniOrnek", [rt((0, 0), (1080, 80)), image((0.15, 0.15, 0.22, 1))], [
         pic("AltinMadalya", (-480, 0), (60, 60), active=False), pic("GumusMadalya", (-480, 0), (60, 60), active=False),
         pic("BronzMadalya", (-480, 0), (60, 60), active=False), lbl("SiralamaMetin", (-480, 0), (100, 60)),
-        pic("Bayrak", (-380, 0), (80, 54)), lbl("SatirNick", (-100, 0), (400, 60)), lbl("SatirKupa", (400, 0), (200, 60))])
+        pic("Bayrak", (-380, 0), (80, 54)), markupsuz(lbl("SatirNick", (-100, 0), (400, 60))), lbl("SatirKupa", (400, 0), (200, 60))])
 
 
 def rate():
@@ -481,7 +528,7 @@ def yukleme():
     for i in range(4):
         kids.append(ui("Isimlik%d" % i, [rt(((i - 1.5) * 420, 60), (380, 300)), image((0.15, 0.15, 0.22, 0.9))], [
             pic("OyuncuFoto", (0, 50), (180, 180)), pic("IsimlikBayrak", (-130, -100), (80, 54)),
-            lbl("IsimlikMetin", (40, -100), (260, 50), fs=26)]))
+            markupsuz(lbl("IsimlikMetin", (40, -100), (260, 50), fs=26))]))
     return ui("yuklemeEkraniGO", [stretch(), image((0.05, 0.05, 0.08, 1))], kids, active=False)
 
 
@@ -556,10 +603,58 @@ def stage():
         mesh("Zemin", (0, -0.05, 0), (30, 0.1, 30), (0.35, 0.55, 0.3, 1)),
         mesh("agacGO", (3, 1.5, 3), (0.6, 3, 0.6), (0.45, 0.3, 0.15, 1), active=False,
              children=[mesh("AgacYapraklar", (0, 0.7, 0), (4, 0.5, 4), (0.2, 0.6, 0.2, 1), "sphere")]),
-        {"name": "karakterAvatarGO", "position": [0, 0, 0], "rotation": [0, 180, 0]},
-        {"name": "kopekAvatarGO", "position": [1.2, 0, 0.4], "rotation": [0, 200, 0]},
-        {"name": "TavukAvatarGO", "position": [-1.4, 0, 0.8], "rotation": [0, 160, 0]},
-    ]
+    ] + avatar_sahnesi()
+
+
+def kopek_sesleri():
+    """Under the menu dog: "Kopek0" to "Kopek11" in order, dog n with (n % 3) + 1 barks and one dig."""
+    kids = []
+    for n in range(12):
+        sesler = [{"name": "Hav%d" % (i + 1), "components": [
+            {"type": "AudioSource", "fields": {"clip": "menu_kopek_hav_%d" % i, "playOnAwake": False}}]}
+            for i in range(n % 3 + 1)]
+        sesler.append({"name": "Kazma1", "components": [
+            {"type": "AudioSource", "fields": {"clip": "menu_kopek_kazma", "playOnAwake": False}}]})
+        kids.append({"name": "Kopek%d" % n, "children": sesler})
+    return {"name": "Sesler", "children": kids}
+
+
+def tavuk():
+    beyaz = (0.95, 0.95, 0.92, 1)
+    gidak = [{"name": "Gidak%d" % i, "components": [
+        {"type": "AudioSource", "fields": {"clip": "menu_tavuk_gidak_%d" % i, "playOnAwake": False}}]}
+        for i in range(3)]
+    return {"name": "TavukAvatarGO", "position": [-1.4, 0, 0.8], "rotation": [0, 160, 0],
+            "components": [{"type": "Animator", "fields": {"controller": "Tavuk"}},
+                           {"type": "TabukArayuz", "fields": {
+                               "gidaklamalar": [ref("TavukAvatarGO/Gidak%d" % i, "AudioSource") for i in range(3)]}}],
+            "children": [mesh("TavukGovde", (0, 0.25, 0), (0.3, 0.3, 0.4), beyaz, "sphere"),
+                         mesh("TavukKafa", (0, 0.5, 0.17), (0.16, 0.18, 0.16), beyaz, "sphere"),
+                         mesh("TavukGaga", (0, 0.5, 0.27), (0.05, 0.04, 0.08), (0.95, 0.7, 0.1, 1)),
+                         mesh("TavukIbik", (0, 0.61, 0.17), (0.04, 0.07, 0.1), (0.9, 0.1, 0.1, 1))] + gidak}
+
+
+def yukleme_avatari(i):
+    """A loading screen avatar with its name plate (the text first, then the flag)."""
+    plaka = {"name": "YuklemeIsimlik", "layer": "UI", "position": [0, 2.3, 0], "scale": [0.01, 0.01, 0.01],
+             "components": [{"type": "RectTransform", "fields": {"sizeDelta": [220, 44]}},
+                            {"type": "Canvas", "fields": {"renderMode": 2}}],
+             "children": [ui("IsimText", [rt((20, 0), (170, 40)), {"type": "Text", "fields": {
+                              "text": "", "fontSize": 22, "alignment": 4, "supportRichText": False}}]),
+                          ui("IsimlikBayrak", [rt((-90, 0), (36, 26)), image()])]}
+    return {"instance": "KarakterModeli", "name": "YuklemeAvatar%d" % i, "active": False,
+            "position": [(i - 1.5) * 1.6, 0, 1.5], "rotation": [0, 180, 0], "children": [plaka]}
+
+
+def avatar_sahnesi():
+    """The menu's avatar, dog and chicken; the loading screen's four avatars and four dogs."""
+    return ([{"instance": "KarakterModeli", "name": "karakterAvatarGO", "position": [0, 0, 0], "rotation": [0, 180, 0]},
+             {"instance": "KopekModeli", "name": "kopekAvatarGO", "position": [1.2, 0, 0.4], "rotation": [0, 200, 0],
+              "fields": {"KopekArayuz": {"asKopek": True}}, "children": [kopek_sesleri()]},
+             tavuk()] +
+            [yukleme_avatari(i) for i in range(4)] +
+            [{"instance": "KopekModeli", "name": "YuklemeKopek%d" % i, "active": False,
+              "position": [(i - 1.5) * 1.6 + 0.6, 0, 1.2], "rotation": [0, 200, 0]} for i in range(4)])
 
 
 def sounds():
@@ -624,11 +719,26 @@ def wav_yaz(isim, ornekler):
     return {"name": isim, "length": round(len(ornekler) / RATE, 3), "file": "audio/menu/" + isim + ".wav"}
 
 
+def hayvan_klipleri():
+    """The menu dog's barks and dig, the chicken's clucks."""
+    import random
+    r = random.Random(7)
+    out = [wav_yaz("menu_kopek_hav_%d" % i, kaydir(520 - 60 * i, 260 - 30 * i, 0.16 + 0.03 * i, 0.6)) for i in range(3)]
+    kazma = []
+    for _ in range(3):
+        kazma += [0.4 * (r.random() * 2 - 1) * (1 - k / 1600) for k in range(1600)] + [0.0] * 800
+    out.append(wav_yaz("menu_kopek_kazma", kazma))
+    out += [wav_yaz("menu_tavuk_gidak_%d" % i, kaydir(900 + 80 * i, 600, 0.09, 0.45) + [0.0] * 480 +
+                    kaydir(1000 + 80 * i, 700, 0.07, 0.4)) for i in range(3)]
+    return out
+
+
 def clip_entries():
     C, E, G, A, C2 = 262, 330, 392, 440, 523
     out = [wav_yaz("menu_muzik", melodi([C, E, G, E, A, G, E, 0, C, E, G, C2, G, E, C, 0], 0.5)),
            wav_yaz("menu_seviye_muzik", melodi([C, E, G, C2, 0, C2, G, C2], 0.375, 0.5)),
            wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
+    out += hayvan_klipleri()
     for i in range(SES_SAYISI):
         if 47 <= i <= 73:
             k = i - 47
@@ -759,6 +869,20 @@ def controller_fields(flags):
         "rateButton": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton"),
         "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
         "ulkeBayraklari": flags,
+        **avatar_alanlari(),
+    }
+
+
+def avatar_alanlari():
+    c = "Canvas/KarakterAvatarSecimPenceresi/"
+    p = c + "KarakterAvatarSecimPenceresiPanel/"
+    return {
+        "karakterAvatarSecimPenceresi": ref(c[:-1]),
+        "avatarPenceresiAvatarMetin": ref(p + "AvatarKarakterSatiri/avatarPenceresiAvatarMetin", "Text"),
+        "avatarPenceresiKiyafetMetin": ref(p + "AvatarKiyafetSatiri/avatarPenceresiKiyafetMetin", "Text"),
+        "avatarPenceresiTenRengiMetin": ref(p + "AvatarTenRengiSatiri/avatarPenceresiTenRengiMetin", "Text"),
+        "battleRoyaleGenelMateryalleri": karakter_modeli.materyal_tablosu("BattleRoyale"),
+        "vantorApocalypseGenelMateryalleri": karakter_modeli.materyal_tablosu("VantorApocalypse"),
     }
 
 
@@ -773,6 +897,25 @@ BINDINGS = {
     "mesajKutusuPurpleGO": {"mesajKutusuPurpleGOPanel/MesajKutusuTamam": "MesajKutusuKapat"},
     "networkHatasiPencereGO": {"networkHatasiPencereGOPanel/NetworkHatasiButon": "BaglantiHatasiOkTiklandi"},
 }
+
+
+def avatar_baglantilari():
+    """The avatar button of the lobby and the avatar window's buttons and drag area."""
+    BINDINGS["Lobby"]["Button_Avatar"] = "AvatarSecimPenceresiAc"
+    p = "KarakterAvatarSecimPenceresiPanel/"
+    b = {p + "karakterAvatarSecimPenceresiTamamButon": "AvatarSecimTamamButonuTiklandi",
+         p + "IsimKutusu/KalemButon": "AvatarPenceresiKalemButonTiklandi",
+         p + "IsimKutusu/IsimTamamButon": "IsimDegistirTamamButonuTiklandi",
+         p + "KarakterSwipeAlani": {"fields": {"KarakterSwipe": {"oyuncuKarakterGO": ref("karakterAvatarGO")}}}}
+    for satir, cagri in [("AvatarKarakter", "AvatarKarakterSecimiButonTiklandi"),
+                         ("AvatarKiyafet", "AvatarKiyafetSecimiButonTiklandi"),
+                         ("AvatarTenRengi", "AvatarTenRengiSecimiButonTiklandi")]:
+        b[p + satir + "Satiri/" + satir + "Geri"] = cagri + "(false)"
+        b[p + satir + "Satiri/" + satir + "Ileri"] = cagri + "(true)"
+    BINDINGS["KarakterAvatarSecimPenceresi"] = b
+
+
+avatar_baglantilari()
 
 
 def existing_flags():
@@ -791,7 +934,8 @@ def dump(path, doc, header):
 def main():
     flags = existing_flags()
     os.makedirs(WINDOWS, exist_ok=True)
-    includes, placed = [], []
+    karakter_modeli.yaz()
+    includes, placed = ["scenes/KarakterModeli.json"], []
     for fname, templates, on_canvas in WINDOW_FILES:
         dump(os.path.join(WINDOWS, fname + ".json"), {"templates": templates}, "Menu window " + fname + ".")
         includes.append("scenes/arayuz/" + fname + ".json")
@@ -800,7 +944,7 @@ def main():
                 inst = {"instance": t["name"]}
                 b = BINDINGS.get(t["name"])
                 if b:
-                    inst["overrides"] = {p: bind(call) for p, call in b.items()}
+                    inst["overrides"] = {p: bind(call) if isinstance(call, str) else call for p, call in b.items()}
                 placed.append(inst)
     canvas = {"name": "Canvas", "layer": "UI",
               "components": [{"type": "RectTransform"},

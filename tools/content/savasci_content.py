@@ -1,25 +1,15 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Savasci.json: the fighter template, its two overhead bars and the
 fighter's part of the match screen. Body and hair names follow the character catalogue."""
-import json, os, re, sys
+import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from savasci_figur import body_transform, worn_transform
-from sahne_ortak import rect, ui
+import karakter_modeli  # noqa: E402
+from sahne_ortak import rect, ui  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-src = open(os.path.join(ROOT, 'src/game/menu/ArayuzYonetimKataloglar.cpp')).read()
-i = src.index('void ArayuzYonetim::KarakterOzellikleriniAta')
-body = src[i:src.index('\n}\n', i)]
-rows = re.findall(r'KarakterYap\((\d+),\s*"[^"]*",\s*"([^"]+)",\s*\{([^}]*)\}', body)
-meshes = [m for _, m, _ in rows]
-acc = []
-for _, _, a in rows:
-    for x in re.findall(r'"([^"]+)"', a):
-        if x not in acc:
-            acc.append(x)
-hair = [a for a in acc if 'Hair' in a]
-
+meshes = karakter_modeli.meshes()
+hair = karakter_modeli.saclar()
 
 # The fighter's own sounds (clips named savasci_*, synthesised by mac_sesleri.py): deaths by
 # sex, three throws played in turn.
@@ -38,13 +28,20 @@ def text(t, size=22, color=(1, 1, 1, 1)):
     return {"type": "Text", "fields": {"text": t, "fontSize": size, "alignment": 4, "color": list(color)}}
 
 
+def nick_text(size):
+    """A nickname: the player's or a rival's text, shown without markup."""
+    t = text("", size)
+    t["fields"]["supportRichText"] = False
+    return t
+
+
 def bar(name, player):
     kids = [
         ui("Slider", (200, 20), (0, -6), [image([0.1, 0.1, 0.1, 0.8]),
             {"type": "Slider", "fields": {"interactable": False, "value": 1, "fillRect": {"ref": "Slider/Fill"}}}],
            [ui("Fill", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5),
                comps=[image([0.35, 0.85, 0.3, 1] if player else [0.95, 0.3, 0.25, 1])])]),
-        ui("IsimText", (160, 16), (10, 12), [text("", 14)]),
+        ui("IsimText", (160, 16), (10, 12), [nick_text(14)]),
         ui("IsimlikBayrak", (20, 14), (-90, 12), [image([1, 1, 1, 1])]),
         ui("saglikBariSeviyeMetin", (24, 20), (-112, -6), [text("1", 16)]),
         ui("saglikBariSaglikMetin", (80, 20), (0, -6), [text("", 14)]),
@@ -74,8 +71,7 @@ def bar(name, player):
 
 
 import savasci_silah
-from savasci_silah import (WORN, held_weapons, level_marks, pulse, slot_template, weapon_fields,
-                           weapon_screen, weapon_sounds, worn_extras)
+from savasci_silah import level_marks, pulse, slot_template, weapon_fields, weapon_screen, weapon_sounds
 savasci_silah.H = sys.modules[__name__]
 
 
@@ -121,22 +117,7 @@ def grenade():
 
 
 def savasci():
-    body_objs = [dict({"name": m, "active": i == 0,
-                       "components": [{"type": "SkinnedMeshRenderer",
-                                       "fields": {"shape": "capsule", "color": [0.2, 0.5, 0.9, 1]}}]},
-                      **body_transform(i))
-                 for i, m in enumerate(meshes)]
-    hair_objs = [{"name": a, "active": False, "position": [0, 0.1, 0]} for a in acc]
-    root = {"name": "Root", "children": [
-        {"name": "Pelvis", "position": [0, 0.95, 0], "children": [
-            {"name": "Spine_01", "position": [0, 0.1, 0], "children": [
-                {"name": "Spine_02", "position": [0, 0.2, 0], "children": [
-                    {"name": "Head", "position": [0, 0.45, 0], "children": hair_objs},
-                    held_weapons()]}]}]},
-        {"name": "AtesNoktasi", "position": [0, 1.2, 0]},
-        # The grenade in the right hand, shown from the throw's first event to its second.
-        {"name": "EldekiBomba", "position": [0.3, 1.3, 0.35], "scale": [0.22, 0.28, 0.22], "active": False,
-         "components": [{"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.25, 0.35, 0.2, 1]}}]}]}
+    """The fighter: a copy of the shared character model with the fighter's own parts."""
     effects = lambda names: [{"name": n, "active": False,
                               "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": True}}]}
                              for n in names]
@@ -144,14 +125,6 @@ def savasci():
                     "BeamUpCloudRed"])
     power = effects(["RegenerateBlastGreenPowerUpLoot", "RegenerateBlastYellowPowerUpLoot",
                      "RegenerateBlastBluePowerUpLoot", "RegenerateBlastPurplePowerUpLoot", "BlueBuffPowerUpLoot"])
-    # The worn-item models the match dresses in the outfit and skin: three of each kind, off
-    # until the fighter wears one.
-    worn = WORN
-    def worn_obj(kind, i, name):
-        shape, pos, scale = worn_transform(kind, i)
-        return {"name": name, "active": False, "position": pos, "scale": scale,
-                "components": [{"type": "MeshRenderer", "fields": {"shape": shape, "color": [0.6, 0.6, 0.6, 1]}}]}
-    worn_objs = [worn_obj(kind, i + 1, n) for kind, names in worn.items() for i, n in enumerate(names)]
     sounds = [{"name": n, "components": [{"type": "AudioSource", "fields": {"clip": c, "playOnAwake": False}}]}
               for n, c in [("ErkekSevinme", "mac_efekt_0"), ("KadinSevinme", "mac_efekt_1")] + FIGHTER_SOUNDS + weapon_sounds()]
     k = {
@@ -186,15 +159,17 @@ def savasci():
         "mermiBittiKonusmaRengi": [1, 90 / 255, 60 / 255, 1],
     }
     k.update(weapon_fields())
-    return {"name": "Savasci", "tag": "Player", "layer": 3,
+    return {"instance": "KarakterModeli", "name": "Savasci", "tag": "Player", "layer": 3,
+            "fields": {"Animator": {"controller": "Savasci"}},
             "components": [
                 {"type": "KarakterKontrolcu", "fields": k},
-                {"type": "Animator", "fields": {"controller": "Savasci"}},
-                {"type": "OyuncuArayuz", "fields": {
-                    "AvatarCantalari": worn["AvatarCanta"], "AvatarSapkalari": worn["AvatarSapka"],
-                    "AvatarZirhlariErkek": worn["AvatarZirhErkek"], "AvatarZirhlariKadin": worn["AvatarZirhKadin"]}},
                 {"type": "CapsuleCollider", "fields": {"radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]}}],
-            "children": [root] + body_objs + worn_objs + worn_extras() + [
+            "children": [
+                # The grenade in the right hand, shown from the throw's first event to its second;
+                # beside "Root", so drawing the fighter leaves it off.
+                {"name": "EldekiBomba", "position": [0.3, 1.3, 0.35], "scale": [0.22, 0.28, 0.22], "active": False,
+                 "components": [{"type": "MeshRenderer",
+                                 "fields": {"shape": "sphere", "color": [0.25, 0.35, 0.2, 1]}}]},
                 {"name": "BeamUplar", "children": beam},
                 {"name": "PowerUplar", "children": power},
                 {"name": "SesNesneleri", "children": sounds}]}
@@ -256,12 +231,13 @@ def arayuz():
     ])
 
 
+karakter_modeli.yaz()
 # The fighters' ground-weapon and ammunition templates are the ground equipment's own.
-doc = {"include": ["templates/Loot.json"],
+doc = {"include": ["scenes/KarakterModeli.json", "templates/Loot.json"],
        "templates": [bar("tepebariOrnek", True), bar("tepeBariCoopOyuncu", False), floating_text()] + grenade() +
                     [savasci(), arayuz(), slot_template()]}
-head = ("// Generated by tools/content/savasci_content.py: the fighter template \"Savasci\" (bodies and\n"
-        "// worn things named as the character catalogue names them), the player's and the rivals'\n"
+head = ("// Generated by tools/content/savasci_content.py: the fighter template \"Savasci\" (a copy of the\n"
+        "// shared character model of scenes/KarakterModeli.json), the player's and the rivals'\n"
         "// overhead bars (world canvases of 200 x 40), the fighter's part of the match screen and the\n"
         "// weapon slot template \"slotOrnek\" (weapons, slots, magazines and worn things: savasci_silah.py).\n"
         "// Speed: the player's locomotion driver (added on its scene object) moves it at\n"

@@ -3,8 +3,10 @@ models, the worn bags, hats, armour and hair under a hat, the weapon and pickup 
 template, the magazine widget and armour bar of the match screen.
 
 Names are the contract with the code: held models and ground pieces carry the weapon names,
-worn bags and hats the item names; no object name contains another name the fighter searches
-for. H is the generator's module (its ui, image and text helpers), set before use."""
+worn bags contain the bag items' names and hats are named as the hat items; every worn thing
+carries "_Attach_" and every held model "_Wep_", so drawing a character leaves them off; no object
+name contains another name the fighter searches for. H is the generator's module (its ui, image
+and text helpers), set before use."""
 
 H = None
 
@@ -14,7 +16,7 @@ HELD = [("SM_Wep_Pistol_Revolver_01", 0.3), ("SM_Wep_Pistol_Heavy_01", 0.32), ("
         ("SM_Wep_Sniper_01", 1.0), ("SM_Wep_Fireaxe_01", 0)]
 
 WORN = {
-    "AvatarCanta": ["SM_PickUp_Bag_01", "SM_PickUp_Bag_02", "SM_PickUp_Bag_03"],
+    "AvatarCanta": ["Sirt_Attach_SM_PickUp_Bag_%02d" % i for i in range(1, 4)],
     "AvatarSapka": ["SM_Chr_Attach_Hat_Cap_01", "SM_Chr_Attach_Hat_Football_01", "SM_Char_Attach_Hat_Helmet_02_A"],
     "AvatarZirhErkek": ["Chr_Attach_Zirh_Erkek_%02d" % i for i in range(1, 4)],
     "AvatarZirhKadin": ["Chr_Attach_Zirh_Kadin_%02d" % i for i in range(1, 4)],
@@ -51,11 +53,7 @@ def held_weapons():
             m["children"] = [{"name": "MermiCikis", "position": [0, 0, barrel], "children": [
                 {"name": "AtesParlamasi", "active": False, "components": [{"type": "ParticleSystem"}]}]}]
         models.append(m)
-    return {"name": "SagEl", "position": [0.3, 0.1, 0.25], "children": models}
-
-
-def worn_extras():
-    return [{"name": n, "active": False, "components": [renderer([0.3, 0.2, 0.1, 1])]} for n in HAIR_UNDER_HAT]
+    return {"name": "El_R", "position": [0.3, 0.1, 0.25], "children": models}
 
 
 def weapon_sounds():

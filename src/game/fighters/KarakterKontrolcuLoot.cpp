@@ -5,6 +5,7 @@
 
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/KarakterKontrolcuSilahOrtak.h"
+#include "game/fighters/OyuncuArayuz.h"
 #include "game/match/LootKontrol.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
@@ -297,13 +298,8 @@ void KarakterKontrolcu::zirhBarGuncelle() {
 }
 
 void KarakterKontrolcu::SaciSil() {
-  for (plat::Object* o : saclarList) Ac(o, false);
-  if (erkek)
-    Ac(erkekSapkaAltiSacNormal, true);
-  else if (sacRengi == "Yesil")
-    Ac(kadinSapkaAltiSacYesil, true);
-  else if (sacRengi == "Normal")
-    Ac(kadinSapkaAltiSacNormal, true);
+  OyuncuArayuz::SapkaAltiSacGoster(saclarList, erkek, sacRengi, erkekSapkaAltiSacNormal, kadinSapkaAltiSacNormal,
+                                   kadinSapkaAltiSacYesil);
 }
 
 // ---------------------------------------------------------------------------------------------

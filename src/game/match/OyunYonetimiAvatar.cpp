@@ -25,26 +25,15 @@ namespace {
 
 bool Icerir(const plat::Object* o, std::string_view parca) { return o->name().find(parca) != std::string::npos; }
 
-void AltAgaciAc(plat::Object* o, bool acik) {
-  if (!o) return;
-  o->SetActive(acik);
-  for (plat::Object* c : o->children()) AltAgaciAc(c, acik);
-}
-
-// The body bones and the model tree on, the attachment points, pickups and weapons kept off.
-void GovdeAc(plat::Object* o) {
-  if (Icerir(o, "_Attach_") || Icerir(o, "_PickUp_") || Icerir(o, "_Wep_")) return;
-  o->SetActive(true);
-  for (plat::Object* c : o->children()) GovdeAc(c);
-}
+// The model is drawn by the outfit component's shared steps, as the menu draws its avatars.
+void AltAgaciAc(plat::Object* o, bool acik) { OyuncuArayuz::AltAgaciAc(o, acik); }
 
 void Kapat(plat::Object* kok, std::string_view isim) {
   if (plat::Object* o = OyunYonetimi::BaskasindaBulIceren(kok, isim)) o->SetActive(false);
 }
 
 plat::MaterialPtr Materyal(plat::Scene* s, const std::vector<std::string>& liste, int m) {
-  if (!s || m < 0 || static_cast<std::size_t>(m) >= liste.size()) return nullptr;
-  return s->Service<plat::MaterialLibrary>().Get(liste[static_cast<std::size_t>(m)]);
+  return OyuncuArayuz::TablodanMateryal(s, liste, m);
 }
 
 void Konumla(plat::Object* o, const plat::Object* nokta) {
@@ -153,15 +142,9 @@ void OyunYonetimi::AvatarCiz(int oyuncuNo, plat::Object* karakterAvatarGO, int k
     const bool arkAcik = ark && ark->activeSelf();
     AltAgaciAc(karakterAvatarGO, false);
     karakterAvatarGO->SetActive(true);
-    GovdeAc(kok);
+    OyuncuArayuz::GovdeAc(kok, OyuncuArayuz::kMacIsaretleri);
     if (ark) ark->SetActive(arkAcik);
-    if (plat::Object* model = kr.mesh_isim.empty() ? nullptr : BaskasindaBulIceren(karakterAvatarGO, kr.mesh_isim)) {
-      model->SetActive(true);
-      const plat::MaterialPtr govde = kr.materyalGrubu == 0   ? giysi
-                                      : kr.materyalGrubu == 1 ? Materyal(sahne, vantorApocalypseGenelMateryalleri, m)
-                                                              : nullptr;
-      if (auto* r = model->GetComponent<plat::SkinnedMeshRenderer>(); r && govde) r->SetMaterial(govde);
-    }
+    OyuncuArayuz::GovdeModeliAc(karakterAvatarGO, kr, giysi, Materyal(sahne, vantorApocalypseGenelMateryalleri, m));
   }
 
   // 13. The loadout, 14. the accessories.

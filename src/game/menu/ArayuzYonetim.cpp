@@ -150,6 +150,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rateBosYildiz", rateBosYildiz);
   f("rateButton", rateButton);
   f("rewiewEvetButonu", rewiewEvetButonu);
+  AvatarAlanlari(f);
 }
 
 void ArayuzYonetim::Awake() {
@@ -231,7 +232,8 @@ void ArayuzYonetim::OlusturmaAdimlari() {
   KarakterOzellikleriniAta();
   KopekOzellikleriniAta();
   ItemOzellikleriniAta();
-  // 18. The avatar is drawn by the avatar window's code.
+  // 18. The avatar.
+  AvatarCiz(karakterAvatarGO, seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
   // 19. The chest card: a switched-off copy of the scene's template.
   if (SandikKarti && SandikKarti->isTemplate()) {
     plat::Object* kopya = object()->scene()->Instantiate(SandikKarti);

@@ -399,6 +399,60 @@ class ArayuzYonetim : public plat::Component {
   // Actions handed to VTyeEylemGonder in this menu load, oldest first (each is also posted).
   std::vector<std::string> gonderilenEylemler;
 
+  // ===== Avatar, character choice and the menu's dog (ArayuzYonetimAvatar.cpp) =====
+  static constexpr int kKarakterSayisi = 15;
+  static constexpr int kKiyafetSayisi = 4;
+  static constexpr int kTenRengiSayisi = 3;
+  // Draws character `karakterNo` in outfit `kiyafet` and skin `tenRengi` onto `avatarNesnesi`
+  // (the menu avatar or a loading avatar): body, bones and accessories, the outfit component's
+  // record of the character, the idle pose.
+  void AvatarCiz(plat::Object* avatarNesnesi, int karakterNo, int kiyafet, int tenRengi);
+  // Dog `kopekNo` on `cizilecekAvatar`: size, model, armour and helmet when `zirhVar`, its sounds.
+  void KopekAvatarCiz(int kopekNo, plat::Object* cizilecekAvatar, bool zirhVar);
+  void AvatarSecimPenceresiAc();
+  // The first-run opening: two frames on.
+  plat::Routine BekleAvatarSecimPenceresiAc();
+  void AvatarKarakterSecimiButonTiklandi(bool artis);
+  void AvatarKiyafetSecimiButonTiklandi(bool artis);
+  void AvatarTenRengiSecimiButonTiklandi(bool artis);
+  // One arrow press: `deger` steps round 0 .. adet - 1, the avatar is drawn and its loadout row
+  // rebuilt, and `etiket` shows phrase ifadeTabani + the new value.
+  void AvatarSecimiAdimla(int& deger, bool artis, int adet, plat::Text* etiket, int ifadeTabani);
+  void AvatarSecimTamamButonuTiklandi();
+  void AvatarPenceresiKalemButonTiklandi();
+  void IsimDegistirTamamButonuTiklandi();
+  // The three rankings tabs forget their lists: the next opening of each fetches it again.
+  void TopListeleriSifirla();
+  // The selected dog's bark and dig sounds, from "Sesler" under the dog avatar.
+  void SeciliKopeginSesleriniAl(int kopekNo);
+  void KopekHavlama();
+  void KopekKazma();
+  // A stored look outside the catalogue (only a damaged store holds one) reads as the first-run
+  // look; the store is left as it is.
+  void AvatarSeciminiDogrula();
+  // The "avatar" and "dog" parts of the run report's "menu" section.
+  void AvatarRaporaEkle(plat::ReportValue& menu) const;
+  static void AvatarCagrilariniKaydet(plat::ComponentRegistry& reg);
+  void AvatarAlanlari(plat::FieldVisitor& f);
+
+  plat::Object* karakterAvatarSecimPenceresi = nullptr;
+  plat::Text* avatarPenceresiAvatarMetin = nullptr;
+  plat::Text* avatarPenceresiKiyafetMetin = nullptr;
+  plat::Text* avatarPenceresiTenRengiMetin = nullptr;
+  // Twelve material names each, index skin + 3 x outfit: material group 0 and 1.
+  std::vector<std::string> battleRoyaleGenelMateryalleri;
+  std::vector<std::string> vantorApocalypseGenelMateryalleri;
+  std::vector<plat::Object*> seciliKopeginHavlamalari;
+  std::vector<plat::Object*> seciliKopeginKazmalari;
+  int kopekHavlamaSesSira = 0;
+  // Each dog sound played in this menu load: the sound object's name, game time and pitch.
+  struct CalinanKopekSesi {
+    std::string isim;
+    float zaman;
+    float perde;
+  };
+  std::vector<CalinanKopekSesi> calinanKopekSesleri;
+
  private:
   static inline plat::Ref<ArayuzYonetim> etkin_;
   // The audio source of the scene object `isim`, inactive ones included; null when none.

@@ -238,8 +238,10 @@ void ArayuzYonetim::ZorlukVeModResimleriniGoster() {
 }
 
 void ArayuzYonetim::IlkKarakterSecimiKontrol() {
-  // Without a first choice the avatar window's code opens the window itself.
-  if (plat::prefs::Plain().HasKey("IlkKarakterSecimiYapildi")) Goster(karakterAvatarSecimPenceresiTamamButon, true);
+  if (plat::prefs::Plain().HasKey("IlkKarakterSecimiYapildi"))
+    Goster(karakterAvatarSecimPenceresiTamamButon, true);
+  else
+    StartRoutine(BekleAvatarSecimPenceresiAc());
 }
 
 // ---------------------------------------------------------------------------------------------

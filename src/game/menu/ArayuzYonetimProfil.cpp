@@ -25,6 +25,7 @@ void ArayuzYonetim::OyuncuVerileriniAl() {
   seciliKarakterNo = VarsayilanliIntOku("SeciliKarakterNo", 1);
   seciliKarakterKiyafet = VarsayilanliIntOku("seciliKarakterKiyafet", 2);
   seciliKarakterTenRengi = VarsayilanliIntOku("seciliKarakterTenRengi", 1);
+  AvatarSeciminiDogrula();
   envanterTutorialAsama = VarsayilanliIntOku("EnvanterTutorialAsama", 0);
   oyunBitirmeSayisi = VarsayilanliIntOku("OyunBitirmeSayisi", 0);
   sandikAcilmaSayisi = VarsayilanliIntOku("SandikAcilmaSayisi", 0);

@@ -78,7 +78,10 @@ void ParticleSystem::Advance(float deltaTime) {
     if (!loop && time_ + 1e-6 >= duration) {
       emitting_ = false;
       particlesLeft_ = startLifetime;
-      if (!(particlesLeft_ > 0)) playing_ = hasParticles_ = false;
+      if (!(particlesLeft_ > 0)) {
+        playing_ = hasParticles_ = false;
+        Finished();
+      }
     }
     return;
   }
@@ -86,7 +89,14 @@ void ParticleSystem::Advance(float deltaTime) {
   if (particlesLeft_ <= 1e-6) {
     particlesLeft_ = 0;
     playing_ = hasParticles_ = false;
+    Finished();
   }
+}
+
+void ParticleSystem::Finished() {
+  if (!destroyWhenFinished) return;
+  if (Object* o = object())
+    if (Scene* s = o->scene()) s->Destroy(o);
 }
 
 void ParticleSystem::OnEnable() {

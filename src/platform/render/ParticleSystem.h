@@ -9,7 +9,9 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // already out live on (up to `startLifetime` seconds). A system that does not loop stops
 // emitting `duration` seconds after Play. With `withChildren` a call also reaches the
 // ParticleSystems of every descendant. Play does nothing on an inactive object; switching the
-// object off stops and clears; `playOnAwake` plays whenever it is switched on.
+// object off stops and clears; `playOnAwake` plays whenever it is switched on. With
+// `destroyWhenFinished` the object is destroyed once the system ends by itself (emission over and
+// the last particle gone), as one-shot effects placed in the world want.
 class ParticleSystem : public Component {
   PLAT_COMPONENT(ParticleSystem)
  public:
@@ -20,18 +22,21 @@ class ParticleSystem : public Component {
         playOnAwake(o.playOnAwake),
         duration(o.duration),
         loop(o.loop),
-        startLifetime(o.startLifetime) {}
+        startLifetime(o.startLifetime),
+        destroyWhenFinished(o.destroyWhenFinished) {}
 
   bool playOnAwake = true;
   float duration = 5.f;
   bool loop = true;
   float startLifetime = 5.f;
+  bool destroyWhenFinished = false;
 
   void Fields(FieldVisitor& f) override {
     f("playOnAwake", playOnAwake);
     f("duration", duration);
     f("loop", loop);
     f("startLifetime", startLifetime);
+    f("destroyWhenFinished", destroyWhenFinished);
   }
 
   void Play(bool withChildren = true);
@@ -60,6 +65,7 @@ class ParticleSystem : public Component {
   void PlaySelf();
   void StopSelf(ParticleSystemStopBehavior behavior);
   void ClearSelf();
+  void Finished();
 
   bool playing_ = false;
   bool emitting_ = false;
