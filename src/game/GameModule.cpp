@@ -18,6 +18,11 @@
 #include "game/match/PowerUpKontrol.h"
 #include "game/match/SpawnYaratik.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/EnvanterCopKutusu.h"
+#include "game/menu/EnvanterInfo.h"
+#include "game/menu/EnvanterItem.h"
+#include "game/menu/EnvanterKarakterDrop.h"
+#include "game/menu/EnvanterSlot.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
@@ -43,6 +48,12 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();
+  // The inventory window: slots, items and drop targets.
+  reg.Register<EnvanterSlot>();
+  reg.Register<EnvanterItem>();
+  reg.Register<EnvanterCopKutusu>();
+  reg.Register<EnvanterInfo>();
+  reg.Register<EnvanterKarakterDrop>();
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

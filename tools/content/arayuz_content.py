@@ -147,7 +147,10 @@ def mesaj_kutusu():
 
 
 def parmak():
-    return ui("parmakGO", [rt((0, 0), (90, 110)), image((1, 1, 1, 1), "parmak"), ], active=False)
+    # The hint finger moves over what it points at and must never take the press meant for it.
+    finger = image((1, 1, 1, 1), "parmak")
+    finger["fields"]["raycastTarget"] = False
+    return ui("parmakGO", [rt((0, 0), (90, 110)), finger], active=False)
 
 
 def level_up():
@@ -285,43 +288,150 @@ def market():
     ])
 
 
-def slot(name, pos, worn):
-    kids = [pic(name + "Ikon", (0, 0), (100, 100), active=False)]
+def slot(name, worn, pos=(0, 0)):
+    """An inventory slot: a worn slot's child 0 is its plus icon; a bag slot has no child until an
+    item is made in it."""
+    kids = [pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti")] if worn else []
+    fields = {"karakterSlotu": worn}
     if worn:
-        kids.append(pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti"))
-    return ui(name, [rt(pos, (120, 120)), image((0.2, 0.2, 0.28, 1))], kids)
+        fields["artiIkonu"] = {"ref": name + "ArtiIkonu"}
+    return ui(name, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.2, 0.2, 0.28, 1)),
+                     {"type": "EnvanterSlot", "fields": fields}], kids)
+
+
+# The inventory window. The bag's grid lays its slots out in cells of ENV_HUCRE; the worn slots and
+# the two level placeholders take the same size on the first frames.
+ENV_HUCRE = 110
+ENV_CANTA_SLOTU = 20
+# Worn slots 4 and 5 open at player levels 5 and 10; until then their placeholders stand there.
+ENV_KILITLI = {4: ("envanter5PasifSlot", 5), 5: ("envanter10PasifSlot", 10)}
+
+
+def nabiz(name):
+    return {"type": "Animation", "fields": {"clips": [name], "clipLengths": [0.8], "clipTracks": ["scale 1 > 1.12"],
+                                            "clipLoops": [True], "playAutomatically": False}}
 
 
 def envanter_tam():
     w = envanter_pencere()
     # The delete box takes the whole screen's pointer while it asks: it lies over the window.
     w["children"].append(
-        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
-            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
-            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
-            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False))
+        ui("envanterSilinmeKutusuGO", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 420), children=[
+            pic("envanterSilinmeKutusuGorsel", (0, 130), (120, 120)),
+            lbl("envanterSilinmeKutusuBaslikText", (0, 40), (640, 60), fs=36),
+            lbl("envanterSilinmeKutusuAciklamaText", (0, -30), (640, 60)),
+            button("EnvanterSilEvet", (-150, -140), (220, 80), "Yes", "envanterSilinmeKutusuEvetText"),
+            button("EnvanterSilHayir", (150, -140), (220, 80), "No", "envanterSilinmeKutusuHayirText")])],
+           active=False))
     return w
 
 
 def envanter_pencere():
-    worn = [slot("GiyilmisSlot%d" % i, (-470 + (i % 2) * 140, 220 - (i // 2) * 140), True) for i in range(6)]
-    bag = [slot("CantaSlot%d" % i, (-100 + (i % 5) * 140, 250 - (i // 5) * 140), False) for i in range(20)]
+    worn, kilitli = [], []
+    for i in range(6):
+        pos = (-500 + (i % 2) * (ENV_HUCRE + 20), 230 - (i // 2) * (ENV_HUCRE + 20))
+        o = slot("GiyilmisSlot%d" % i, True, pos)
+        if i in ENV_KILITLI:
+            o["active"] = False
+            isim, seviye = ENV_KILITLI[i]
+            kilitli.append(ui(isim, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.12, 0.12, 0.15, 1))], [
+                pic(isim + "Kilit", (0, 10), (50, 50), "kilit"), lbl(isim + "Seviye", (0, -35), (100, 30), "Lv %d" % seviye, 22)]))
+        worn.append(o)
+    bag = [slot("CantaSlot%d" % i, False) for i in range(ENV_CANTA_SLOTU)]
+    grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [ENV_HUCRE, ENV_HUCRE], "spacing": [10, 10],
+                                                  "constraint": 1, "constraintCount": 5}}
+    stats = [lbl(n, (340 + (i % 3) * 110, -250 - (i // 3) * 50), (100, 40), "0", 26)
+             for i, n in enumerate(["cephaneTabancaText", "cephanePompaliText", "cephaneTufekText",
+                                    "cephaneBombaText", "envanterStatsDegerleriHiz", "envanterStatsDegerleriZirh"])]
+    geri = button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1))
+    geri["components"].append(nabiz("GeriButonNabiz"))
+    sandik = button("EnvanterSandikButon", (-200, -320), (160, 110), color=(0.55, 0.35, 0.15, 1), children=[
+        lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)])
+    sandik["components"].append(nabiz("SandikButonNabiz"))
     return window("envanterPencere", [
-        button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
-        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], worn),
-        ui("CantaSlotlari", [rt((0, 0), (1200, 800))], bag),
-        button("EnvanterCopKutusu", (-400, -320), (120, 120), color=(0.5, 0.5, 0.5, 1)),
-        button("EnvanterSandikButon", (-240, -320), (160, 120), color=(0.55, 0.35, 0.15, 1), children=[
-            lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)]),
-        box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
-            lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
-            button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
+        geri,
+        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], kilitli + worn),
+        # The drop area over the avatar; it lets the avatar show through.
+        ui("EnvanterKarakterDropAlani", [rt((-210, 40), (240, 520)), image((1, 1, 1, 0.05)),
+                                         {"type": "EnvanterKarakterDrop"}]),
+        ui("CantaSlotlari", [rt((250, 60), (5 * ENV_HUCRE + 40, 4 * ENV_HUCRE + 30)), grid], bag),
+        ui("EnvanterCopKutusu", [rt((-500, -320), (110, 110)), image((0.5, 0.5, 0.5, 1), "cop_kutusu"),
+                                 {"type": "EnvanterCopKutusu"}]),
+        ui("EnvanterInfoAlani", [rt((-370, -320), (110, 110)), image((0.3, 0.5, 0.8, 1), "bilgi"),
+                                 {"type": "EnvanterInfo"}]),
+        sandik,
+        ui("sandikAcOkGO", [rt((-200, -200), (80, 80)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
+        ui("birlestirilebilirUyarisiGO", [rt((100, -320), (360, 50)), text("", 26)], active=False),
+        box("StatsPanel", (450, -300), (360, 140), (0.12, 0.12, 0.18, 1)),
+    ] + stats + [
+        box("envanterInfoKutusuGO", (0, 0), (700, 460), active=False, children=[
+            pic("envanterInfoKutusuGorsel", (0, 150), (120, 120)),
+            lbl("envanterInfoKutusuBaslikText", (0, 60), (640, 60), fs=36),
+            lbl("envanterInfoKutusuAciklamaText", (0, -40), (640, 160)),
+            button("EnvanterInfoKapat", (0, -180), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
     ])
 
 
+def _ref(path, comp=None):
+    r = {"ref": path}
+    if comp:
+        r["component"] = comp
+    return r
+
+
 def envanter_item():
-    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image()], [
-        lbl("ItemSeviyeMetin", (30, -35), (50, 30), fs=20)])
+    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image((1, 1, 1, 0)), {"type": "CanvasGroup"},
+                                    {"type": "EnvanterItem", "fields": {
+                                        "itemGorseli": _ref("ItemGorsel", "Image"),
+                                        "itemGorseliRectTransform": _ref("ItemGorsel", "RectTransform"),
+                                        "itemSayisiGO": _ref("ItemSayisiGO"), "maxYazisi": _ref("MaxYazisi"),
+                                        "efektGO": _ref("EfektGO"), "particleEfekt": _ref("EfektGO", "ParticleSystem"),
+                                        "canvasGrubu": _ref("envanterItemOrnek", "CanvasGroup"),
+                                        "kendiRectTransform": _ref("envanterItemOrnek", "RectTransform")}}], [
+        ui("EfektGO", [stretch(), image((1, 0.9, 0.4, 0.35)),
+                       {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": False}}], active=False),
+        ui("ItemGorsel", [stretch(), image()]),
+        ui("ItemSayisiGO", [rt((28, -34), (50, 30))], [label("ItemSayisiMetin", "", 22)], active=False),
+        ui("MaxYazisi", [rt((0, 38), (70, 26)), text("MAX", 20, (1, 0.85, 0.2, 1))], active=False),
+    ])
+
+
+def envanter_alanlari(c):
+    """The controller's inventory fields: the window's slots and widgets, the item template, the
+    icons and the outfit materials."""
+    p = c + ENV
+    return {
+        "envanterKarakterSlotlari": [ref(p + "GiyilmisSlotlar/GiyilmisSlot%d" % i) for i in range(6)],
+        "envanterSlotlari": [ref(p + "CantaSlotlari/CantaSlot%d" % i) for i in range(ENV_CANTA_SLOTU)],
+        "envanter5AktifSlot": ref(p + "GiyilmisSlotlar/GiyilmisSlot4"),
+        "envanter10AktifSlot": ref(p + "GiyilmisSlotlar/GiyilmisSlot5"),
+        "envanter5PasifSlot": ref(p + "GiyilmisSlotlar/envanter5PasifSlot"),
+        "envanter10PasifSlot": ref(p + "GiyilmisSlotlar/envanter10PasifSlot"),
+        "envanterItemOrnegi": {"template": "envanterItemOrnek"},
+        "envanterItemleri": ["item_%d" % i for i in range(58)],
+        "birlestirilebilirUyarisiGO": ref(p + "birlestirilebilirUyarisiGO"),
+        "sandikAcOkGO": ref(p + "sandikAcOkGO"),
+        "envanterSandikButton": ref(p + "EnvanterSandikButon"),
+        "envanterSandikButonRectTransform": ref(p + "EnvanterSandikButon", "RectTransform"),
+        "envanterSandikAlButonAnim": ref(p + "EnvanterSandikButon", "Animation"),
+        "envanterInfoKutusuGO": ref(p + "envanterInfoKutusuGO"),
+        "envanterInfoKutusuBaslikText": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuBaslikText", "Text"),
+        "envanterInfoKutusuAciklamaText": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuAciklamaText", "Text"),
+        "envanterInfoKutusuGorsel": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuGorsel", "Image"),
+        "envanterSilinmeKutusuGO": ref(c + "envanterPencere/envanterSilinmeKutusuGO"),
+        "envanterSilinmeKutusuBaslikText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuBaslikText", "Text"),
+        "envanterSilinmeKutusuAciklamaText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuAciklamaText", "Text"),
+        "envanterSilinmeKutusuEvetText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilEvet/envanterSilinmeKutusuEvetText", "Text"),
+        "envanterSilinmeKutusuHayirText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilHayir/envanterSilinmeKutusuHayirText", "Text"),
+        "envanterSilinmeKutusuGorsel": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuGorsel", "Image"),
+        "cephaneTabancaText": ref(p + "cephaneTabancaText", "Text"),
+        "cephanePompaliText": ref(p + "cephanePompaliText", "Text"),
+        "cephaneTufekText": ref(p + "cephaneTufekText", "Text"),
+        "cephaneBombaText": ref(p + "cephaneBombaText", "Text"),
+        "envanterStatsDegerleriHiz": ref(p + "envanterStatsDegerleriHiz", "Text"),
+        "envanterStatsDegerleriZirh": ref(p + "envanterStatsDegerleriZirh", "Text"),
+        "battleRoyaleGenelMateryalleri": ["BattleRoyale_Ten%d_Kiyafet%d" % (t, k) for k in range(4) for t in range(3)],
+    }
 
 
 def sandiklar():
@@ -752,6 +862,7 @@ def controller_fields(flags):
         "rateButton": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton"),
         "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
         "ulkeBayraklari": flags,
+        **envanter_alanlari(c),
     }
 
 
@@ -761,7 +872,11 @@ def bind(call):
 
 # Buttons bound to the controller, by window: the path below the window as its template names it.
 BINDINGS = {
-    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi"},
+    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi"},
+    "envanterPencere": {"envanterPencerePanel/envanterGeriButonGO": "EnvanterGeriTiklandi",
+                        "envanterPencerePanel/envanterInfoKutusuGO/EnvanterInfoKapat": "EnvanterInfoKapat",
+                        "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilEvet": "EnvanterSilEvetTiklandi",
+                        "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilHayir": "EnvanterSilHayirTiklandi"},
     "yeniSeviyePencere": {"yeniSeviyePencerePanel/Button_Continue_LVL": "LevelUpTamamButonuTiklandi"},
     "mesajKutusuPurpleGO": {"mesajKutusuPurpleGOPanel/MesajKutusuTamam": "MesajKutusuKapat"},
     "networkHatasiPencereGO": {"networkHatasiPencereGOPanel/NetworkHatasiButon": "BaglantiHatasiOkTiklandi"},

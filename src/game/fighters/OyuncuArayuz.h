@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 
 namespace plat {
+class Material;
 class Object;
 }
 
@@ -25,7 +28,30 @@ class OyuncuArayuz : public plat::Component {
     f("AvatarSapkalari", AvatarSapkalari);
     f("AvatarZirhlariErkek", AvatarZirhlariErkek);
     f("AvatarZirhlariKadin", AvatarZirhlariKadin);
+    OutfitAlanlari(f);
   }
+
+  // ---- Outfit operations the inventory dresses an avatar with (pending: the avatar's code
+  // brings them, with the fields AvatarCiz sets) ----
+  std::vector<plat::Object*> AvatarSilahlari;  // held: 0 axe, 1 to 6 items 27 to 32, 7 grenade
+  std::vector<plat::Object*> AvatarSaclari;
+  plat::Object* erkekSapkaAltiSacNormal = nullptr;
+  plat::Object* kadinSapkaAltiSacNormal = nullptr;
+  plat::Object* kadinSapkaAltiSacYesil = nullptr;
+  bool erkek = false;
+  bool saciVar = false;
+  plat::Object* sac = nullptr;
+  std::string sacRengi = "Normal";
+  void OutfitAlanlari(plat::FieldVisitor& f);
+  void AltOgeleriyleAc(plat::Object* acilacakGO);
+  void ElindekiSilahlariTemizle();
+  void SapkalariTemizle();
+  void SaciSil();
+  void SaciEkle();
+  void ZirhlariTemizle();
+  void CantalariTemizle();
+  void CantaAc(int cantaNo);
+  void ZirhAc(int zirhNum, const std::shared_ptr<plat::Material>& materyal);
 };
 
 }  // namespace game

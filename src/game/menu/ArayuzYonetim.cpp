@@ -150,6 +150,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rateBosYildiz", rateBosYildiz);
   f("rateButton", rateButton);
   f("rewiewEvetButonu", rewiewEvetButonu);
+  EnvanterAlanlari(f);
 }
 
 void ArayuzYonetim::Awake() {
@@ -275,10 +276,13 @@ void ArayuzYonetim::IlkKareAdimlari() {
   StartRoutine(AyarlariAl());
   // 7. Mode and difficulty pictures.
   ZorlukVeModResimleriniGoster();
-  // 8. and 9. From here on row 0 and the worn dog follow the stored inventory.
+  // 8. and 9. From here on row 0 and the worn dog follow the inventory's slots.
   statikOyuncuEnvanteri[0].fill(-1);
+  StartRoutine(BekleGiyilmisSlotBoyutlandir());
+  EnvanterKilitliSlotAcimi();
   EnvanteriPrefdenOku();
-  seciliKopekNo = GiyilmisKopekNo(statikOyuncuEnvanteri[0][4]);
+  GiyilmisEnvanterHesapla(karakterAvatarGO, seciliKarakterKiyafet, seciliKarakterTenRengi, 0, kopekAvatarGO,
+                          oldurulenSonBoss > 1);
   // 10. The first-run avatar choice.
   IlkKarakterSecimiKontrol();
   // 11. The language routine comes with the settings window's code.

@@ -62,6 +62,12 @@ void ArayuzYonetim::CagrilariKaydet(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<ArayuzYonetim>("BaglantiHatasiOkTiklandi", &ArayuzYonetim::BaglantiHatasiOkTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("EfektCal", &ArayuzYonetim::EfektCal);
   reg.RegisterMethod<ArayuzYonetim>("EfektCalPichSiz", &ArayuzYonetim::EfektCalPichSiz);
+  // The inventory window's buttons.
+  reg.RegisterMethod<ArayuzYonetim>("AnaMenuEnvanterTiklandi", &ArayuzYonetim::AnaMenuEnvanterTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterGeriTiklandi", &ArayuzYonetim::EnvanterGeriTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterInfoKapat", &ArayuzYonetim::EnvanterInfoKapat);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterSilEvetTiklandi", &ArayuzYonetim::EnvanterSilEvetTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterSilHayirTiklandi", &ArayuzYonetim::EnvanterSilHayirTiklandi);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,6 +86,7 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
     sesler.Push(std::move(e));
   }
   menu.Set("sounds", std::move(sesler));
+  EnvanterRaporunaEkle(menu);
 }
 
 }  // namespace game
