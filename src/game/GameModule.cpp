@@ -23,6 +23,8 @@
 #include "game/menu/EnvanterItem.h"
 #include "game/menu/EnvanterKarakterDrop.h"
 #include "game/menu/EnvanterSlot.h"
+#include "game/menu/SandikAnimScript.h"
+#include "game/menu/SandikKartiAnim.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
@@ -54,6 +56,11 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<EnvanterCopKutusu>();
   reg.Register<EnvanterInfo>();
   reg.Register<EnvanterKarakterDrop>();
+  // The chest scene's animation events.
+  reg.Register<SandikAnimScript>();
+  reg.RegisterMethod<SandikAnimScript>("AcilmaTamamlandi", &SandikAnimScript::AcilmaTamamlandi);
+  reg.Register<SandikKartiAnim>();
+  reg.RegisterMethod<SandikKartiAnim>("KartAnimTamam", &SandikKartiAnim::KartAnimTamam);
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

@@ -126,6 +126,7 @@ def stats_gold():
     return ui("Stats_Gold", [rt((0, -60), (300, 80), (0.5, 1)), image((0.1, 0.1, 0.12, 0.8))], [
         ui("Image_Gold", [rt((-110, 0), (60, 60)), image((1, 0.85, 0.2, 1), "altin")]),
         label("Text_Para", "0", 36, (1, 0.85, 0.2, 1)),
+        button("ParaArtiButon", (120, 0), (50, 50), "+", "ParaArtiMetin", (0.2, 0.7, 0.3, 1)),
     ])
 
 
@@ -193,7 +194,10 @@ def avatar_penceresi():
 
 
 def sandik_karti():
-    return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1))], [
+    # Its animator raises it ("Cik") and tells the menu at the end of the rise.
+    return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1)),
+                              {"type": "Animator", "fields": {"controller": "sandikkarti"}},
+                              {"type": "SandikKartiAnim"}], [
         ui("Icon", [rt((0, 80), (260, 260)), image((1, 1, 1, 1), "sandik_0")]),
         label("KartAciklamaMetin", "", 30),
     ])
@@ -273,11 +277,11 @@ def market():
         lbl("dukkanSandiklarBaslik", (-250, 260), (500, 60)),
         box("DukkanSandiklar", (-250, 60), (640, 300), (0.12, 0.12, 0.18, 1), [
             button("DukkanNormalSandik", (-210, 0), (190, 260), children=[
-                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), "750", 26)]),
             button("DukkanEpikSandik", (0, 0), (190, 260), children=[
-                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), "2000", 26)]),
             button("DukkanTitanSandik", (210, 0), (190, 260), children=[
-                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), "4500", 26)]),
         ]),
         lbl("CesitliBaslik", (330, 260), (400, 60)),
         button("KitapSatinAlButon", (330, 120), (300, 160), children=[
@@ -364,12 +368,17 @@ def envanter_pencere():
         ui("birlestirilebilirUyarisiGO", [rt((100, -320), (360, 50)), text("", 26)], active=False),
         box("StatsPanel", (450, -300), (360, 140), (0.12, 0.12, 0.18, 1)),
     ] + stats + [
-        box("envanterInfoKutusuGO", (0, 0), (700, 460), active=False, children=[
-            pic("envanterInfoKutusuGorsel", (0, 150), (120, 120)),
-            lbl("envanterInfoKutusuBaslikText", (0, 60), (640, 60), fs=36),
-            lbl("envanterInfoKutusuAciklamaText", (0, -40), (640, 160)),
-            button("EnvanterInfoKapat", (0, -180), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
     ])
+
+
+def envanter_info():
+    """The info box: an item's name and text, or the full-bag notice of a chest request. It lies
+    over the inventory, the shop, the quests and the wheel, which all show it."""
+    return box("envanterInfoKutusuGO", (0, 0), (700, 460), active=False, children=[
+        pic("envanterInfoKutusuGorsel", (0, 150), (120, 120)),
+        lbl("envanterInfoKutusuBaslikText", (0, 60), (640, 60), fs=36),
+        lbl("envanterInfoKutusuAciklamaText", (0, -40), (640, 160)),
+        button("EnvanterInfoKapat", (0, -180), (220, 80), "OK", "EnvanterInfoKapatMetin")])
 
 
 def _ref(path, comp=None):
@@ -414,10 +423,11 @@ def envanter_alanlari(c):
         "envanterSandikButton": ref(p + "EnvanterSandikButon"),
         "envanterSandikButonRectTransform": ref(p + "EnvanterSandikButon", "RectTransform"),
         "envanterSandikAlButonAnim": ref(p + "EnvanterSandikButon", "Animation"),
-        "envanterInfoKutusuGO": ref(p + "envanterInfoKutusuGO"),
-        "envanterInfoKutusuBaslikText": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuBaslikText", "Text"),
-        "envanterInfoKutusuAciklamaText": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuAciklamaText", "Text"),
-        "envanterInfoKutusuGorsel": ref(p + "envanterInfoKutusuGO/envanterInfoKutusuGorsel", "Image"),
+        "envanterInfoKutusuGO": ref(c + "envanterInfoKutusuGO"),
+        "envanterInfoKutusuBaslikText": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuBaslikText", "Text"),
+        "envanterInfoKutusuAciklamaText": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuAciklamaText", "Text"),
+        "envanterInfoKutusuGorsel": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuGorsel", "Image"),
+        "karakterSecimEkrani": ref(c + "KarakterAvatarSecimPenceresi"),
         "envanterSilinmeKutusuGO": ref(c + "envanterPencere/envanterSilinmeKutusuGO"),
         "envanterSilinmeKutusuBaslikText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuBaslikText", "Text"),
         "envanterSilinmeKutusuAciklamaText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuAciklamaText", "Text"),
@@ -435,16 +445,20 @@ def envanter_alanlari(c):
 
 
 def sandiklar():
+    """The chest scene: one full-screen chest per kind (its backdrop shows with it), each with the
+    animated chest "Animli" (its animator opens it on "Ac" and tells the menu at the end) and the
+    card holder "KartTutucu"; the glows; the open and take buttons."""
     kids = []
     for i, ad in enumerate(["Normal", "Epik", "Titan"]):
-        kids.append(ui("%sSandik" % ad, [rt(((i - 1) * 400, 0), (360, 360))], [
-            ui("Animli", [stretch(), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i)]),
+        kids.append(ui("%sSandik" % ad, [stretch(), image((0, 0, 0, 0.75))], [
+            ui("Animli", [rt((0, -60), (360, 360)), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i),
+                          {"type": "Animator", "fields": {"controller": "sandik"}}, {"type": "SandikAnimScript"}]),
             ui("KartTutucu", [rt((0, 120), (420, 560))]),
         ], active=False))
-        kids.append(pic("%sSandikParlama" % ad, ((i - 1) * 400, 0), (480, 480), "parlama", active=False))
+        kids.append(pic("%sSandikParlama" % ad, (0, -60), (480, 480), "parlama", active=False))
     kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
              button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
-    return ui("SandikAcmaEkrani", [stretch(), image((0, 0, 0, 0.75))], kids, active=False)
+    return ui("SandikAcmaEkrani", [stretch()], kids)
 
 
 def gorev_kutusu(name):
@@ -615,6 +629,7 @@ WINDOW_FILES = [
     ("Gorevler", [gorevler()], True),
     ("Carkifelek", [carkifelek()], True),
     ("Yetenekler", [yetenekler()], True),
+    ("EnvanterInfo", [envanter_info()], True),
     ("Toplist", [toplist(), toplist_satiri()], True),
     ("Rate", [rate()], True),
     ("Ayarlar", [ayarlar(), bayrak_karti()], True),
@@ -816,7 +831,9 @@ def controller_fields(flags):
         "karakterAvatarSecimPenceresiTamamButon": ref(
             c + "KarakterAvatarSecimPenceresi/KarakterAvatarSecimPenceresiPanel/karakterAvatarSecimPenceresiTamamButon"),
         "networkHatasiPencereGO": ref(c + "networkHatasiPencereGO"),
-        "sandikFiyatlari": [750],
+        # The normal chest's price follows the chests opened; an epic item lies one to two merges
+        # above a normal one, a titan two to three, and their prices follow that.
+        "sandikFiyatlari": [750, 2000, 4500],
         "lobiArayuzGO": ref(c + "Lobby"),
         "lobiKapsayici": ref(c + "Lobby"),
         "marketArayuzGO": ref(c + "marketArayuzGO"),
@@ -870,11 +887,23 @@ def bind(call):
     return {"fields": {"Button": {"onClickTargets": [ref("ArayuzYonetim")], "onClickCalls": [CALL + call]}}}
 
 
+MARKET_PANEL = "marketArayuzGOPanel/"
+# Buttons that are a window's own root, bound to the controller.
+ROOT_BINDINGS = {"anaMenuSandikGO": 'DukkanSandikTiklandi("0:AnaMenu")'}
 # Buttons bound to the controller, by window: the path below the window as its template names it.
 BINDINGS = {
-    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi"},
+    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi",
+              "Button_Shop": "MarketButonuTiklandi"},
+    "Stats_Gold": {"ParaArtiButon": "ParaArtiTiklandi"},
+    "marketArayuzGO": {MARKET_PANEL + "DukkanSandiklar/Dukkan%sSandik" % k: 'DukkanSandikTiklandi("%d:Market")' % i
+                       for i, k in enumerate(SANDIKLAR)} | {
+        MARKET_PANEL + "KitapSatinAlButon": "KitapSatinAlTiklandi",
+        MARKET_PANEL + "YoncaSatinAlButon": "YoncaSatinAlTiklandi",
+        MARKET_PANEL + "MarketGeriButon": "MarketGeriButonTiklandi"},
+    "SandikAcmaEkrani": {"SandikAcButon": "SandikAcButonTiklandi", "SandikAlButon": "SandikKartiAlButonTiklandi"},
+    "envanterInfoKutusuGO": {"EnvanterInfoKapat": "EnvanterInfoKapat"},
     "envanterPencere": {"envanterPencerePanel/envanterGeriButonGO": "EnvanterGeriTiklandi",
-                        "envanterPencerePanel/envanterInfoKutusuGO/EnvanterInfoKapat": "EnvanterInfoKapat",
+                        "envanterPencerePanel/EnvanterSandikButon": 'DukkanSandikTiklandi("0:Envanter")',
                         "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilEvet": "EnvanterSilEvetTiklandi",
                         "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilHayir": "EnvanterSilHayirTiklandi"},
     "yeniSeviyePencere": {"yeniSeviyePencerePanel/Button_Continue_LVL": "LevelUpTamamButonuTiklandi"},
@@ -909,6 +938,8 @@ def main():
                 b = BINDINGS.get(t["name"])
                 if b:
                     inst["overrides"] = {p: bind(call) for p, call in b.items()}
+                if t["name"] in ROOT_BINDINGS:
+                    inst["fields"] = bind(ROOT_BINDINGS[t["name"]])["fields"]
                 placed.append(inst)
     canvas = {"name": "Canvas", "layer": "UI",
               "components": [{"type": "RectTransform"},

@@ -253,7 +253,8 @@ void ArayuzYonetim::OlusturmaAdimlari() {
         if (auto* t = m->GetComponent<plat::Text>()) t->SetText(Ifade(114));
     }
   }
-  // 21. The chest prices come with the chest window's code; the scene holds them meanwhile.
+  // 21. The normal chest's price.
+  SandikFiyatlariniAta();
   // 22. The message board.
   StartRoutine(KaraTahtaVerileriniAl());
 }

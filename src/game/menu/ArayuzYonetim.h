@@ -193,6 +193,42 @@ class ArayuzYonetim : public plat::Component {
   // Fields of this controller the inventory binds from the scene.
   void EnvanterAlanlari(plat::FieldVisitor& f);
 
+  // ---- Chests and the shop (ArayuzYonetimSandik.cpp, ArayuzYonetimDukkan.cpp) ----
+  // The normal chest's price, rising with the chests opened, and its two labels.
+  void SandikFiyatlariniAta();
+  // A chest request "kind:source": checks the bag and the gold, pays, draws and stores the item,
+  // and puts the chest on screen.
+  void DukkanSandikTiklandi(const std::string& sandikKaynak);
+  void SandikKartiOlustur(int sandikNum);
+  void MaksimumItemNumaralariniBelirle();
+  // What a chest of kind `sandikNum` draws from once the fixed first chests are out.
+  std::vector<int> SandikHavuzu(int sandikNum) const;
+  plat::Routine BekleSandikAc();
+  void SandikAcButonTiklandi();
+  void SandikAcilmaTamamlandi();
+  void SandikKartiAnimTamamlandi();
+  plat::Routine BekleSandikAl();
+  void SandikKartiAlButonTiklandi();
+  plat::Routine BekleItemEfektOynat(plat::Ref<EnvanterItem> itemScript);
+  void MarketButonuTiklandi();
+  void MarketGeriButonTiklandi();
+  void ParaArtiTiklandi();
+  void KitapSatinAlTiklandi();
+  void YoncaSatinAlTiklandi();
+  // Adds "chests" and "shop" to the run report's "menu" section.
+  void SandikRaporunaEkle(plat::ReportValue& menu) const;
+  // Pending: the quests', wheel's and skills' code brings these.
+  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
+  static void GorevMetinleriniPrefeYaz();
+  void GorevAlramlariniGuncelle();
+  void AnaMenuGorevlerTiklandi();
+  void CarkiFelekPencereAc();
+  void YeteneklerPenceresiAc();
+  plat::RoutineHandle bekleSandikAcRutin;
+  plat::RoutineHandle bekleSandikAlRutin;
+  plat::Object* karakterSecimEkrani = nullptr;
+  int sonSandikItemi = -1;  // the item the last chest of this menu load gave
+
   // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
   // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1
   // to 3 three rivals that differ from each other and from the player.

@@ -103,6 +103,8 @@ void ArayuzYonetim::EnvanterAlanlari(plat::FieldVisitor& f) {
   f("envanterStatsDegerleriHiz", envanterStatsDegerleriHiz);
   f("envanterStatsDegerleriZirh", envanterStatsDegerleriZirh);
   f("battleRoyaleGenelMateryalleri", battleRoyaleGenelMateryalleri);
+  // The shop's "+" hides the avatar window.
+  f("karakterSecimEkrani", karakterSecimEkrani);
 }
 
 // ---------------------------------------------------------------------------------------------

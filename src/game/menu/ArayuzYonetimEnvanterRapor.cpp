@@ -1,4 +1,4 @@
-// The inventory's part of the run report: the text the slots give, the stored one, the hand-over
+// The inventory's, the chests' and the shop's part of the run report. The inventory: the text the slots give, the stored one, the hand-over
 // row, the stats panel, the tutorial stage, the merge notice, the finger and the locked items.
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/EnvanterItem.h"
@@ -54,6 +54,28 @@ void ArayuzYonetim::EnvanterRaporunaEkle(plat::ReportValue& menu) const {
       if (EnvanterItem* i = SlottakiItem(s); i && i->kilitli) kilitli.Push(s->name());
   v.Set("locked", std::move(kilitli));
   menu.Set("inventory", std::move(v));
+}
+
+void ArayuzYonetim::SandikRaporunaEkle(plat::ReportValue& menu) const {
+  ReportValue c = ReportValue::Object();
+  c.Set("opened", sandikAcilmaSayisi);
+  ReportValue fiyatlar = ReportValue::Array();
+  for (int f : sandikFiyatlari) fiyatlar.Push(f);
+  c.Set("prices", std::move(fiyatlar));
+  // The kind of the chest on screen, or none.
+  ReportValue ekranda;
+  for (std::size_t k = 0; k < sandiklarGOList.size(); ++k)
+    if (sandiklarGOList[k] && sandiklarGOList[k]->activeInHierarchy()) ekranda = ReportValue(static_cast<int>(k));
+  c.Set("onScreen", std::move(ekranda));
+  c.Set("source", sandigaSonYonlendiren);
+  c.Set("lastItem", sonSandikItemi >= 0 ? ReportValue(sonSandikItemi) : ReportValue());
+  menu.Set("chests", std::move(c));
+  auto& sec = plat::prefs::Secure();
+  ReportValue d = ReportValue::Object();
+  d.Set("bookPrice", sec.HasKey("DukkanKitapFiyat") ? ReportValue(sec.GetInt("DukkanKitapFiyat")) : ReportValue());
+  d.Set("cloverPrice", sec.HasKey("DukkanYoncaFiyat") ? ReportValue(sec.GetInt("DukkanYoncaFiyat")) : ReportValue());
+  d.Set("shown", marketArayuzGO ? ReportValue(marketArayuzGO->activeSelf()) : ReportValue());
+  menu.Set("shop", std::move(d));
 }
 
 }  // namespace game

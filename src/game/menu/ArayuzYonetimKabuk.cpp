@@ -68,6 +68,15 @@ void ArayuzYonetim::CagrilariKaydet(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<ArayuzYonetim>("EnvanterInfoKapat", &ArayuzYonetim::EnvanterInfoKapat);
   reg.RegisterMethod<ArayuzYonetim>("EnvanterSilEvetTiklandi", &ArayuzYonetim::EnvanterSilEvetTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("EnvanterSilHayirTiklandi", &ArayuzYonetim::EnvanterSilHayirTiklandi);
+  // Chests and the shop.
+  reg.RegisterMethod<ArayuzYonetim>("DukkanSandikTiklandi", &ArayuzYonetim::DukkanSandikTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("SandikAcButonTiklandi", &ArayuzYonetim::SandikAcButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("SandikKartiAlButonTiklandi", &ArayuzYonetim::SandikKartiAlButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("MarketButonuTiklandi", &ArayuzYonetim::MarketButonuTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("MarketGeriButonTiklandi", &ArayuzYonetim::MarketGeriButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("ParaArtiTiklandi", &ArayuzYonetim::ParaArtiTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("KitapSatinAlTiklandi", &ArayuzYonetim::KitapSatinAlTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("YoncaSatinAlTiklandi", &ArayuzYonetim::YoncaSatinAlTiklandi);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -87,6 +87,7 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
   }
   menu.Set("sounds", std::move(sesler));
   EnvanterRaporunaEkle(menu);
+  SandikRaporunaEkle(menu);
 }
 
 }  // namespace game
