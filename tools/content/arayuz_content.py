@@ -344,9 +344,13 @@ def envanter_pencere():
     bag = [slot("CantaSlot%d" % i, False) for i in range(ENV_CANTA_SLOTU)]
     grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [ENV_HUCRE, ENV_HUCRE], "spacing": [10, 10],
                                                   "constraint": 1, "constraintCount": 5}}
-    stats = [lbl(n, (340 + (i % 3) * 110, -250 - (i // 3) * 50), (100, 40), "0", 26)
-             for i, n in enumerate(["cephaneTabancaText", "cephanePompaliText", "cephaneTufekText",
-                                    "cephaneBombaText", "envanterStatsDegerleriHiz", "envanterStatsDegerleriZirh"])]
+    # Stats: the four starting ammunition counts in a row, then speed and armour with their headings.
+    stats = [lbl(n, (300 + i * 90, -260), (80, 40), "0", 26)
+             for i, n in enumerate(["cephaneTabancaText", "cephanePompaliText", "cephaneTufekText", "cephaneBombaText"])]
+    stats += [lbl("envanterStatsBasliklariHiz", (300, -320), (90, 40), "Speed", 22),
+              lbl("envanterStatsDegerleriHiz", (390, -320), (80, 40), "0", 26),
+              lbl("envanterStatsBasliklariZirh", (480, -320), (90, 40), "Armour", 22),
+              lbl("envanterStatsDegerleriZirh", (570, -320), (80, 40), "0", 26)]
     geri = button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1))
     geri["components"].append(nabiz("GeriButonNabiz"))
     sandik = button("EnvanterSandikButon", (-200, -320), (160, 110), color=(0.55, 0.35, 0.15, 1), children=[
@@ -365,8 +369,10 @@ def envanter_pencere():
                                  {"type": "EnvanterInfo"}]),
         sandik,
         ui("sandikAcOkGO", [rt((-200, -200), (80, 80)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
-        ui("birlestirilebilirUyarisiGO", [rt((100, -320), (360, 50)), text("", 26)], active=False),
-        box("StatsPanel", (450, -300), (360, 140), (0.12, 0.12, 0.18, 1)),
+        ui("birlestirilebilirUyarisiGO", [rt((40, -320), (300, 50)), image((0.15, 0.5, 0.2, 0.9))], [
+            label("birlestirilebilirUyarisiMetin", "Identical items can be merged.", 24)], active=False),
+        lbl("envanterBaslikMetin", (0, 350), (600, 70), "Inventory", 44),
+        box("StatsPanel", (435, -290), (380, 130), (0.12, 0.12, 0.18, 1)),
     ] + stats + [
     ])
 
