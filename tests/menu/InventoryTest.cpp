@@ -335,6 +335,17 @@ TEST_F(InventoryTest, InfoBoxTellsTheItemAndTheItemGoesBack) {
   Surukle(Canta(2), "EnvanterInfoAlani");
   EXPECT_EQ(Yazi(m.envanterInfoKutusuAciklamaText), game::ArayuzYonetim::ifadeler->Metin(1650 + 30, 1));
   EXPECT_EQ(No(Canta(2)), 30);
+  EXPECT_TRUE(es()->ClickObject("EnvanterInfoKapat"));
+
+  // A worn item read about goes back to its worn slot in the same gesture and is worn again.
+  Profil(Metin({36}));
+  ArayuzYonetim& g = Menu();
+  Surukle(Giyilmis(0), "EnvanterInfoAlani");
+  EXPECT_EQ(Yazi(g.envanterInfoKutusuBaslikText), game::ArayuzYonetim::ifadeler->Metin(1450 + 36, 1));
+  EXPECT_EQ(No(Giyilmis(0)), 36);
+  EXPECT_FALSE(O(Giyilmis(0))->child(0)->activeSelf());
+  EXPECT_EQ(ArayuzYonetim::zirh, 15);
+  EXPECT_EQ(ArayuzYonetim::statikOyuncuEnvanteri[0][0], 36);
 }
 
 // ---------------------------------------------------------------------------------------------
