@@ -137,6 +137,23 @@ TEST_F(ChestShopTest, APaidChestChargesAndReturnsToTheShop) {
   EXPECT_EQ(SesSayisi(0), 1);
 }
 
+TEST_F(ChestShopTest, TheChestHintBuysANormalChestAndLeadsIntoTheInventory) {
+  Profil(Metin({}, {{0, 5}}));
+  sec().SetInt("Para", 800);
+  sec().SetInt("SandikAcilmaSayisi", 1);
+  ArayuzYonetim& m = Menu(false);
+  EXPECT_TRUE(FramesUntil([&] { return m.anaMenuSandikGO->activeSelf(); }));
+  EXPECT_TRUE(es()->ClickObject("anaMenuSandikGO"));
+  EXPECT_FALSE(m.anaMenuSandikGO->activeSelf());
+  EXPECT_EQ(m.para, 50);
+  EXPECT_EQ(m.sandigaSonYonlendiren, "AnaMenu");
+  EXPECT_EQ(No(Canta(1)), 1);  // the second chest's fixed item
+  Saniye(7.f);
+  EXPECT_TRUE(m.envanterPencere->activeSelf());
+  EXPECT_TRUE(Item(Canta(1))->efektGO->activeSelf());
+  EXPECT_EQ(SesSayisi(0), 1);
+}
+
 TEST_F(ChestShopTest, FreeChestsFullBagsAndShortGold) {
   // A quest's chest costs nothing and leads back to the quests window.
   Profil(Metin({}, {{0, 5}}));
