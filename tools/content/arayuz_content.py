@@ -625,9 +625,10 @@ WINDOW_FILES = [
     ("Lobby", [lobby()], True),
     ("StatsGold", [stats_gold()], True),
     ("KaraTahta", [kara_tahta()], True),
+    # The chest hint belongs to the lobby: the windows lie over it.
+    ("AnaMenuSandik", [ana_menu_sandik()], True),
     ("Envanter", [envanter_tam(), envanter_item()], True),
     ("AvatarPenceresi", [avatar_penceresi()], True),
-    ("AnaMenuSandik", [ana_menu_sandik()], True),
     ("SandikKarti", [sandik_karti()], False),
     ("Sandiklar", [sandiklar()], True),
     # The shop comes before the skills window: its "KitapMetin" is the first of that name.
