@@ -472,6 +472,14 @@ TEST_F(InventoryTutorialTest, AReloadResumesTheStoredStage) {
   EXPECT_EQ(Ad(m.envanterParmakBaslangic), Canta(12));
   EXPECT_EQ(AcikSlotlar(), std::vector<std::string>{Giyilmis(0)});
 
+  // A stored text that lost the tutorial's item: the stage's set-up skips it, the finger hides.
+  Profil(Metin({}, {{0, 1}}), 3);
+  ArayuzYonetim& eksik = Menu();
+  Frames(10);
+  EXPECT_FALSE(eksik.parmakGO->activeSelf());
+  EXPECT_EQ(Kilitli(), std::vector<std::string>{Canta(0)});
+  EXPECT_EQ(AcikSlotlar(), std::vector<std::string>{Giyilmis(0)});
+
   // Stage 0: only the chest button works, and nothing can be dragged anywhere.
   Profil("", 0);
   sec().DeleteKey("EnvanterStringi");
