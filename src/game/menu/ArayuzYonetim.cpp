@@ -151,6 +151,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rateButton", rateButton);
   f("rewiewEvetButonu", rewiewEvetButonu);
   AvatarAlanlari(f);
+  EnvanterAlanlari(f);
 }
 
 void ArayuzYonetim::Awake() {
@@ -254,7 +255,8 @@ void ArayuzYonetim::OlusturmaAdimlari() {
         if (auto* t = m->GetComponent<plat::Text>()) t->SetText(Ifade(114));
     }
   }
-  // 21. The chest prices come with the chest window's code; the scene holds them meanwhile.
+  // 21. The normal chest's price.
+  SandikFiyatlariniAta();
   // 22. The message board.
   StartRoutine(KaraTahtaVerileriniAl());
 }
@@ -277,10 +279,13 @@ void ArayuzYonetim::IlkKareAdimlari() {
   StartRoutine(AyarlariAl());
   // 7. Mode and difficulty pictures.
   ZorlukVeModResimleriniGoster();
-  // 8. and 9. From here on row 0 and the worn dog follow the stored inventory.
+  // 8. and 9. From here on row 0 and the worn dog follow the inventory's slots.
   statikOyuncuEnvanteri[0].fill(-1);
+  StartRoutine(BekleGiyilmisSlotBoyutlandir());
+  EnvanterKilitliSlotAcimi();
   EnvanteriPrefdenOku();
-  seciliKopekNo = GiyilmisKopekNo(statikOyuncuEnvanteri[0][4]);
+  GiyilmisEnvanterHesapla(karakterAvatarGO, seciliKarakterKiyafet, seciliKarakterTenRengi, 0, kopekAvatarGO,
+                          oldurulenSonBoss > 1);
   // 10. The first-run avatar choice.
   IlkKarakterSecimiKontrol();
   // 11. The language routine comes with the settings window's code.

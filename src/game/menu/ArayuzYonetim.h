@@ -26,11 +26,14 @@ class AudioSource;
 class ComponentRegistry;
 class ReportValue;
 class Object;
+class RectTransform;
 class StoreReview;
 class Text;
 }
 
 namespace game {
+
+class EnvanterItem;
 
 // The menu controller of the scene "Arayuz". A new instance comes with every load of the menu;
 // its class-wide fields live for the whole process and are the one channel through which the
@@ -90,12 +93,136 @@ class ArayuzYonetim : public plat::Component {
   // the start-up posts.
   void Start() override;
 
-  // ---- Inventory (the part the match start needs) ----
-  // Reads the stored inventory text into envanterStringi and its first six numbers into row 0
-  // of statikOyuncuEnvanteri.
+  // ---- Inventory, merging and the inventory tutorial (ArayuzYonetimEnvanter*.cpp) ----
+  // Rebuilds the slots from the stored inventory text (the default text for a new profile) and
+  // row 0 of statikOyuncuEnvanteri from its first six entries.
   void EnvanteriPrefdenOku();
-  // The dog number of a worn dog item (item number minus 42), -1 for none or another item.
-  static int GiyilmisKopekNo(int itemNo);
+  // Stores the slots as the inventory text; an item being dragged counts as an empty slot.
+  void EnvanteriPrefeYaz();
+  // The inventory text the slots give now (what EnvanteriPrefeYaz would store).
+  std::string EnvanterMetniOlustur() const;
+  // Makes item `itemno` in a slot: the newest child, its icon inset by its margin.
+  void SlottaItemolustur(plat::Object* olusturulacakSlot, int itemno);
+  // Whether some bag slot holds nothing.
+  bool EnvanterdeBosYerVarMi() const;
+  // Dresses an avatar from row `oyuncuNo` of statikOyuncuEnvanteri; for the menu avatar the
+  // stats panel starts over and the worn dog is taken down.
+  void GiyilmisEnvanterHesapla(plat::Object* hesaplanacakAvatar, int avatarKiyafet, int AvatarTenrengi, int oyuncuNo,
+                               plat::Object* kopekGO, bool kopekZirh);
+  // One worn item per worn group: the others of the group go back to the bag.
+  void GiyilmisEnvanterTekrariKontrol(int baktiranItemNo, EnvanterItem* baktiranItemGO);
+  // Row 0 from the worn slots, then the menu avatar dressed from it.
+  void MenuAvatariniGiydir();
+  // Row 0 of statikOyuncuEnvanteri := the items of the six worn slots (-1 for an empty one).
+  void OyuncuEnvanterSatiriniOlustur();
+  // The merge hint: the notice and the finger over the first equal pair, or towards a free
+  // worn slot.
+  void EnvanterdeBirlestirilecekVarmiKontrolu();
+  void BirlestirilemezMesajiGoster();
+  void MergeYapildi();
+  void AnaMenuEnvanterTiklandi();
+  void EnvanterGeriTiklandi();
+  void EnvanterInfoBilgisiCikar(int itemNo);
+  void EnvanterInfoKapat();
+  void EnvanterSilinmeKutusuCikar(int itemNo, EnvanterItem* itemGO);
+  void EnvanterSilEvetTiklandi();
+  void EnvanterSilHayirTiklandi();
+  // One frame on, the worn slots and their placeholders take the bag slots' size.
+  plat::Routine BekleGiyilmisSlotBoyutlandir();
+  // The level-locked worn slots open at levels 5 and 10.
+  void EnvanterKilitliSlotAcimi();
+  // The item an inventory slot holds, or null.
+  static EnvanterItem* SlottakiItem(plat::Object* slot);
+  // The worn slot index of `slot`, or -1 for a bag slot or none.
+  int GiyilmisSlotNo(const plat::Object* slot) const;
+  // The first bag slot with no child that no item is on its way to, or null.
+  plat::Object* IlkBosCantaSlotu() const;
+  // The finger hint between two inventory objects (either may be missing: the hint then ends).
+  void EnvanterParmakBaslat(plat::Object* baslangic, plat::Object* bitis);
+  // The inventory tutorial: the stage's set-up when the window opens, its steps on a merge and
+  // on a settling, its end, and the two hooks the chests call.
+  void EnvanterTutorialKurulumu();
+  void EnvanterTutorialMergeAdimi();
+  void EnvanterTutorialYerlesmeAdimi(EnvanterItem* yerlesen);
+  void EnvanterTutorialBitisDuzeltmeleriniYap();
+  void EnvanterTutorialSandikKartiYapildi();
+  void EnvanterTutorialSandikAlindi();
+  // Adds "inventory" to the run report's "menu" section.
+  void EnvanterRaporunaEkle(plat::ReportValue& menu) const;
+
+  // Scene data of the inventory window.
+  std::vector<plat::Object*> envanterKarakterSlotlari;  // the six worn slots
+  std::vector<plat::Object*> envanterSlotlari;          // the bag slots
+  plat::Object* envanter5AktifSlot = nullptr;
+  plat::Object* envanter10AktifSlot = nullptr;
+  plat::Object* envanter5PasifSlot = nullptr;
+  plat::Object* envanter10PasifSlot = nullptr;
+  plat::Object* envanterItemOrnegi = nullptr;  // a template
+  std::vector<std::string> envanterItemleri;   // icon sprite per item number
+  plat::Object* birlestirilebilirUyarisiGO = nullptr;
+  plat::Object* sandikAcOkGO = nullptr;
+  plat::Object* envanterSandikButton = nullptr;
+  plat::RectTransform* envanterSandikButonRectTransform = nullptr;
+  plat::Animation* envanterSandikAlButonAnim = nullptr;
+  plat::Object* envanterInfoKutusuGO = nullptr;
+  plat::Text* envanterInfoKutusuBaslikText = nullptr;
+  plat::Text* envanterInfoKutusuAciklamaText = nullptr;
+  plat::Image* envanterInfoKutusuGorsel = nullptr;
+  plat::Object* envanterSilinmeKutusuGO = nullptr;
+  plat::Text* envanterSilinmeKutusuBaslikText = nullptr;
+  plat::Text* envanterSilinmeKutusuAciklamaText = nullptr;
+  plat::Text* envanterSilinmeKutusuEvetText = nullptr;
+  plat::Text* envanterSilinmeKutusuHayirText = nullptr;
+  plat::Image* envanterSilinmeKutusuGorsel = nullptr;
+  plat::Text* cephaneTabancaText = nullptr;
+  plat::Text* cephanePompaliText = nullptr;
+  plat::Text* cephaneTufekText = nullptr;
+  plat::Text* cephaneBombaText = nullptr;
+  plat::Text* envanterStatsDegerleriHiz = nullptr;
+  plat::Text* envanterStatsDegerleriZirh = nullptr;
+  // State of this menu load.
+  plat::Ref<EnvanterItem> alinanSonItemScript;
+  plat::Ref<EnvanterItem> silinmekUzereGonderilenSonItem;
+  // Where the finger hint runs, for the report.
+  plat::Ref<plat::Object> envanterParmakBaslangic;
+  plat::Ref<plat::Object> envanterParmakBitis;
+  // Fields of this controller the inventory binds from the scene.
+  void EnvanterAlanlari(plat::FieldVisitor& f);
+
+  // ---- Chests and the shop (ArayuzYonetimSandik.cpp, ArayuzYonetimDukkan.cpp) ----
+  // The normal chest's price, rising with the chests opened, and its two labels.
+  void SandikFiyatlariniAta();
+  // A chest request "kind:source": checks the bag and the gold, pays, draws and stores the item,
+  // and puts the chest on screen.
+  void DukkanSandikTiklandi(const std::string& sandikKaynak);
+  void SandikKartiOlustur(int sandikNum);
+  void MaksimumItemNumaralariniBelirle();
+  // What a chest of kind `sandikNum` draws from once the fixed first chests are out.
+  std::vector<int> SandikHavuzu(int sandikNum) const;
+  plat::Routine BekleSandikAc();
+  void SandikAcButonTiklandi();
+  void SandikAcilmaTamamlandi();
+  void SandikKartiAnimTamamlandi();
+  plat::Routine BekleSandikAl();
+  void SandikKartiAlButonTiklandi();
+  plat::Routine BekleItemEfektOynat(plat::Ref<EnvanterItem> itemScript);
+  void MarketButonuTiklandi();
+  void MarketGeriButonTiklandi();
+  void ParaArtiTiklandi();
+  void KitapSatinAlTiklandi();
+  void YoncaSatinAlTiklandi();
+  // Adds "chests" and "shop" to the run report's "menu" section.
+  void SandikRaporunaEkle(plat::ReportValue& menu) const;
+  // Pending: the quests', wheel's and skills' code brings these.
+  static void GorevMetinleriniPrefeYaz();
+  void GorevAlramlariniGuncelle();
+  void AnaMenuGorevlerTiklandi();
+  void CarkiFelekPencereAc();
+  void YeteneklerPenceresiAc();
+  plat::RoutineHandle bekleSandikAcRutin;
+  plat::RoutineHandle bekleSandikAlRutin;
+  plat::Object* karakterSecimEkrani = nullptr;
+  int sonSandikItemi = -1;  // the item the last chest of this menu load gave
 
   // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
   // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1
