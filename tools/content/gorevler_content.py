@@ -117,7 +117,7 @@ def _ortak(ikon=True):
     kids = []
     if ikon:
         # The code sizes the icon's longer side to 180; its holder shows it at half that.
-        kids.append(a.ui("GorevIkonTutucu", [a.rt((-480, 0), (180, 180))], [a.pic("GorevIkon", (0, 0), (180, 180))])
+        kids.append(a.ui("IkonTutucu", [a.rt((-480, 0), (180, 180))], [a.pic("GorevIkon", (0, 0), (180, 180))])
                     | {"scale": 0.5})
     kids += [a.lbl("GorevBaslik", (-130, 28), (560, 44), fs=30), a.lbl("GorevAciklama", (-130, -10), (560, 34), fs=22),
              a.pic("OdulGorseli", (250, 8), (64, 64)), a.lbl("OdulMetni", (250, -38), (130, 28), fs=22)]
