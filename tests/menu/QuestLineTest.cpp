@@ -98,7 +98,9 @@ TEST_F(QuestLineTest, ThousandSeedsGiveListsWithinEveryRule) {
       EXPECT_LE(g.hedef, enFazla) << g.gorevNo;
       EXPECT_EQ(g.odulMiktari, 150);
       EXPECT_EQ(g.gorevAltNum == 0 || g.gorevNo == 6, true);
-      if (g.gorevNo == 6) EXPECT_TRUE(birinciKatman.count(g.gorevAltNum)) << g.gorevAltNum;
+      if (g.gorevNo == 6) {
+        EXPECT_TRUE(birinciKatman.count(g.gorevAltNum)) << g.gorevAltNum;
+      }
       EXPECT_EQ(g.odulTuru + g.ilerleme + g.alindi, 0);
       gorulenHedef[g.gorevNo].insert(g.hedef);
     }
@@ -120,7 +122,9 @@ TEST_F(QuestLineTest, ThousandSeedsGiveListsWithinEveryRule) {
       EXPECT_EQ(g.odulMiktari % 50, 0);
       EXPECT_GE(g.odulMiktari, 450);
       EXPECT_LE(g.odulMiktari, 1300);
-      if (g.gorevNo == 6) EXPECT_TRUE(birinciKatman.count(g.gorevAltNum)) << g.gorevAltNum;
+      if (g.gorevNo == 6) {
+        EXPECT_TRUE(birinciKatman.count(g.gorevAltNum)) << g.gorevAltNum;
+      }
       haftalikOduller.insert(g.odulMiktari);
     }
   }

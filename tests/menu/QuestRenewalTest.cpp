@@ -67,7 +67,9 @@ TEST_P(QuestRenewalCaseTest, ListsWhoseTimeIsUpAreRenewed) {
   EXPECT_EQ(menu.yeniGorevVar, yeni);
   EXPECT_EQ(sec().GetBool("YeniGorevVar"), yeni);
   EXPECT_EQ(Canvas(menu, "YeniGorevler")->activeSelf(), yeni);
-  if (c.gunlukYeni) EXPECT_FALSE(sec().GetBool("GunlukGorevHepsiAlindi", true));
+  if (c.gunlukYeni) {
+    EXPECT_FALSE(sec().GetBool("GunlukGorevHepsiAlindi", true));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
