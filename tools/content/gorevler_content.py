@@ -54,20 +54,21 @@ def _hepsi_kapsayici(name, onek):
     ])
 
 
-def _tab(name, pos, odak, odak_acik):
+def _tab(name, pos, baslik, odak, odak_acik):
     a = _a()
-    return a.ui(name, [a.rt(pos, (300, 80)), a.text("", 34), {"type": "Button"}], [
+    # The captions until the language is applied to the menu.
+    return a.ui(name, [a.rt(pos, (300, 80)), a.text(baslik, 34), {"type": "Button"}], [
         a.pic(odak, (0, -45), (300, 8), active=odak_acik, color=(0.9, 0.75, 0.2, 1))])
 
 
 def pencere():
     a = _a()
     return a.window("gorevlerPencereGO", [
-        a.lbl("GorevlerBaslikMetin", (0, 350), (600, 70), fs=44),
-        _tab("gorevlerGunlukTabiGO", (-200, 270), "GunlukFocus", True),
+        a.lbl("GorevlerBaslikMetin", (0, 350), (600, 70), "MISSIONS", fs=44),
+        _tab("gorevlerGunlukTabiGO", (-200, 270), "DAILY", "GunlukFocus", True),
         a.badge("gunlukGorevlerTabiAlram", "gunlukGorevlerTabiAlramText", (-0, 0)) | {
             "components": [a.rt((-60, 300), (44, 44)), a.image((0.9, 0.15, 0.15, 1))]},
-        _tab("gorevlerHaftalikTabiGO", (200, 270), "HaftalikFocus", False),
+        _tab("gorevlerHaftalikTabiGO", (200, 270), "WEEKLY", "HaftalikFocus", False),
         a.badge("haftalikGorevlerTabiAlram", "haftalikGorevlerTabiAlramText", (0, 0)) | {
             "components": [a.rt((340, 300), (44, 44)), a.image((0.9, 0.15, 0.15, 1))]},
         a.ui("GunlukGorevlerAnaKapsayici", [a.rt((0, -70), (1150, 620))], [
@@ -115,11 +116,13 @@ def _alindi_etiketi():
 def _ortak(ikon=True):
     a = _a()
     kids = []
+    # Without an icon (the bonus box) the texts keep left of its three reward pictures.
+    x, w = (-130, 560) if ikon else (-250, 440)
     if ikon:
         # The code sizes the icon's longer side to 180; its holder shows it at half that.
         kids.append(a.ui("IkonTutucu", [a.rt((-480, 0), (180, 180))], [a.pic("GorevIkon", (0, 0), (180, 180))])
                     | {"scale": 0.5})
-    kids += [a.lbl("GorevBaslik", (-130, 28), (560, 44), fs=30), a.lbl("GorevAciklama", (-130, -10), (560, 34), fs=22),
+    kids += [a.lbl("GorevBaslik", (x, 28), (w, 44), fs=30), a.lbl("GorevAciklama", (x, -10), (w, 34), fs=22),
              a.pic("OdulGorseli", (250, 8), (64, 64)), a.lbl("OdulMetni", (250, -38), (130, 28), fs=22)]
     return kids
 
