@@ -333,6 +333,28 @@ TEST_F(QuestWindowTest, WithoutAGoodClockTheWindowNeverOpens) {
   EXPECT_FALSE(menu.anaMenuGorevlerAlram->activeSelf());
 }
 
+TEST_F(QuestWindowTest, APressPlaysTheClaimSoundOfItsSizeWhileEffectsAreOn) {
+  ArayuzYonetim& menu = Ac();
+  auto* buton = Bul(Kutular(menu.gorevlerGunlukListeGO)[0], "Button_Claim_Green")->GetComponent<game::GorevlerOdulAlButon>();
+  auto* buyuk = scene().FindIncludingInactive("GorevAlBuyuk")->GetComponent<plat::AudioSource>();
+  auto* kucuk = scene().FindIncludingInactive("GorevAlKucuk")->GetComponent<plat::AudioSource>();
+  struct Case {
+    bool efekt;
+    int buyukluk;
+    bool buyukCalar, kucukCalar;
+  };
+  for (const Case& c : {Case{true, 1, true, false}, Case{true, 0, false, true}, Case{true, 2, false, false},
+                        Case{true, -1, false, false}, Case{false, 1, false, false}, Case{false, 0, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.efekt) + " " + std::to_string(c.buyukluk));
+    buyuk->Stop();
+    kucuk->Stop();
+    menu.efektAcik = c.efekt;
+    buton->basildi(c.buyukluk);
+    EXPECT_EQ(buyuk->isPlaying(), c.buyukCalar);
+    EXPECT_EQ(kucuk->isPlaying(), c.kucukCalar);
+  }
+}
+
 struct SureCase {
   float saniye;
   const char* tr;
