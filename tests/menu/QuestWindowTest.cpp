@@ -80,7 +80,7 @@ class QuestWindowTest : public QuestFixture {
 TEST_F(QuestWindowTest, TheButtonOpensTheDailyTabWithItsBoxes) {
   ArayuzYonetim& menu = Ac();
   EXPECT_TRUE(menu.gorevlerPencereGO->activeSelf());
-  EXPECT_EQ(menu.acikGorevTabi, "Gunluk");
+  EXPECT_EQ(menu.GorevTabi(), "daily");
   EXPECT_FALSE(menu.yeniGorevVar);
   EXPECT_FALSE(sec().GetBool("YeniGorevVar", true));
   EXPECT_FALSE(Canvas(menu, "YeniGorevler")->activeSelf());
@@ -139,7 +139,7 @@ TEST_F(QuestWindowTest, TheButtonOpensTheDailyTabWithItsBoxes) {
   // The weekly tab: its list, its bonus box with the book and clover amounts.
   ASSERT_TRUE(es().ClickObject("gorevlerHaftalikTabiGO"));
   Frames(1);
-  EXPECT_EQ(menu.acikGorevTabi, "Haftalik");
+  EXPECT_EQ(menu.GorevTabi(), "weekly");
   EXPECT_FALSE(menu.gorevlerGunlukListeGO->activeSelf());
   EXPECT_TRUE(menu.gorevlerHaftalikListeGo->activeSelf());
   const std::vector<plat::Object*> haftalik = Kutular(menu.gorevlerHaftalikListeGo);
@@ -162,6 +162,7 @@ TEST_F(QuestWindowTest, TheButtonOpensTheDailyTabWithItsBoxes) {
 
   ASSERT_TRUE(es().ClickObject("GorevlerGeriButon"));
   EXPECT_FALSE(menu.gorevlerPencereGO->activeSelf());
+  EXPECT_EQ(menu.GorevTabi(), "closed");
   EXPECT_EQ(para->anchoredPosition(), plat::Vector2(menu.ustParaKutusuGOOrjinalKonum.x, menu.ustParaKutusuGOOrjinalKonum.y));
 }
 

@@ -235,6 +235,8 @@ class ArayuzYonetim : public plat::Component {
   void GorevAlanlari(plat::FieldVisitor& f);
   // The "quests" object of the run report's "menu" section.
   static plat::ReportValue GorevRaporu();
+  // What the quests window shows: "closed", "daily" or "weekly".
+  std::string GorevTabi() const;
 
   // Expiry of each list in game seconds since the start, from the last good clock check; 0
   // until one succeeds in this menu load.
@@ -242,8 +244,6 @@ class ArayuzYonetim : public plat::Component {
   int64_t haftalikGorevBitisTarih = 0;
   int alinmamisGunlukGorevSayisi = 0;
   int alinmamisHaftalikGorevSayisi = 0;
-  // The tab the window shows: "" closed, "Gunluk" or "Haftalik".
-  std::string acikGorevTabi;
   // Scene data of the quests.
   plat::Object* anaMenuGorevlerAlram = nullptr;
   plat::Text* anaMenuGorevlerAlramText = nullptr;

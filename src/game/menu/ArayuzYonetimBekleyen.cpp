@@ -40,7 +40,6 @@ void ArayuzYonetim::DukkanSandikTiklandi(const std::string& sandikKaynak) {
   GorevAlramlariniGuncelle();
   satinAlinanSandikNo = k;
   if (gorevlerPencereGO) gorevlerPencereGO->SetActive(false);
-  acikGorevTabi.clear();
 }
 
 // The info box says the bag is full.

@@ -141,7 +141,6 @@ void ArayuzYonetim::AnaMenuGorevlerTiklandi() {
   if (ustParaKutusuGO)
     if (auto* rt = ustParaKutusuGO->GetComponent<plat::RectTransform>()) rt->SetAnchoredPosition({-25.f, -105.f});
   GorevlerGunlukTabiTiklandi();
-  if (acikGorevTabi.empty()) return;  // the tab closed the window again
   Goster(BaskasindaBulIceren(gorevlerHaftalikTabiGO, "HaftalikFocus"), false);
   Goster(gorevlerPencereGO, true);
 }
@@ -176,7 +175,6 @@ void ArayuzYonetim::GorevTabiAc(bool haftalik) {
     AnaMenuGorevlerGeriTiklandi();
     return;
   }
-  acikGorevTabi = listeAdi;
   // 3.
   if (kendiListe)
     for (plat::Object* c : std::vector<plat::Object*>(kendiListe->children())) plat::Destroy(c);
@@ -228,7 +226,6 @@ void ArayuzYonetim::AnaMenuGorevlerGeriTiklandi() {
     if (auto* rt = ustParaKutusuGO->GetComponent<plat::RectTransform>())
       rt->SetAnchoredPosition({ustParaKutusuGOOrjinalKonum.x, ustParaKutusuGOOrjinalKonum.y});
   Goster(gorevlerPencereGO, false);
-  acikGorevTabi.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,7 +383,6 @@ void ArayuzYonetim::TamamlanmisGorevButonuTiklandi(int gorevNum, const std::stri
                            haftalik ? "2000" : "1000"),
                    "Button_Claim_Yellow", Ifade(81));
     Goster(gorevlerPencereGO, false);
-    acikGorevTabi.clear();
     DukkanSandikTiklandi(haftalik ? "2:Gorev" : "1:Gorev");
     sec.SetBool(hepsiAlindi, true);
     GorevAlramlariniGuncelle();
@@ -453,6 +449,12 @@ std::string ArayuzYonetim::KalanSureyiMetneDonustur(float kalanSure) const {
 // ---------------------------------------------------------------------------------------------
 // Run report
 
+std::string ArayuzYonetim::GorevTabi() const {
+  if (!gorevlerPencereGO || !gorevlerPencereGO->activeSelf()) return "closed";
+  if (gorevlerHaftalikListeGo && gorevlerHaftalikListeGo->activeSelf()) return "weekly";
+  return "daily";
+}
+
 plat::ReportValue ArayuzYonetim::GorevRaporu() {
   using plat::ReportValue;
   auto& sec = plat::prefs::Secure();
@@ -482,10 +484,7 @@ plat::ReportValue ArayuzYonetim::GorevRaporu() {
   v.Set("allTaken", cift(ReportValue(sec.GetBool("GunlukGorevHepsiAlindi")),
                          ReportValue(sec.GetBool("HaftalikGorevHepsiAlindi"))));
   v.Set("newQuests", menuden([](const ArayuzYonetim& m) { return m.yeniGorevVar; }));
-  v.Set("tab", menuden([](const ArayuzYonetim& m) {
-    return m.acikGorevTabi == kGunluk ? std::string("daily") : m.acikGorevTabi == kHaftalik ? std::string("weekly")
-                                                                                             : std::string("closed");
-  }));
+  v.Set("tab", menuden([](const ArayuzYonetim& m) { return m.GorevTabi(); }));
   return v;
 }
 
