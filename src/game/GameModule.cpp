@@ -62,6 +62,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   // Menu.
   reg.Register<ArayuzYonetim>();
   ArayuzYonetim::CagrilariKaydet(reg);
+  ArayuzYonetim::GorevCagrilariniKaydet(reg);  // the quests window and its claim buttons
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();

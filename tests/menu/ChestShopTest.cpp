@@ -164,7 +164,8 @@ TEST_F(ChestShopTest, FreeChestsFullBagsAndShortGold) {
   EXPECT_EQ(No(Canta(1)), 26);
   EXPECT_EQ(m.sandigaSonYonlendiren, "Gorev");
   Saniye(7.f);
-  EXPECT_TRUE(m.gorevlerPencereGO->activeSelf());
+  // Back to the quests window's button (the window itself shows once the server's clock answers).
+  EXPECT_EQ(std::count(m.gonderilenEylemler.begin(), m.gonderilenEylemler.end(), "gorevtiklandi"), 1);
 
   // A full bag: the info box tells why, and nothing else changes.
   std::map<int, int> dolu;

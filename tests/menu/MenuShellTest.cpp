@@ -112,7 +112,6 @@ const Arama kAramalar[] = {
     {"Canvas", "Toggle_Efektler", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/Toggle_Efektler", "Toggle"},
     {"Canvas", "Icon_checkEng", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/BayraklarGrid/DilBayragiEng/Icon_checkEng", "Image"},
     {"Canvas", "BayrakGorseli", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/AyarlarBayrakSecimButonu/BayrakGorseli", "Image"},
-    {"Canvas", "Sesler_Muzikler", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/Sesler_Muzikler", "Text"},
     {"Canvas", "GorevlerBaslikMetin", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/GorevlerBaslikMetin", "Text"},
     {"Canvas", "ItemYonca", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/CarkifelekDonenKisim/ItemYonca", ""},
     {"Canvas", "KalanYoncaMetin", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/KalanYoncaMetin", "Text"},

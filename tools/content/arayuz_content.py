@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
+import gorevler_content  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -95,7 +96,8 @@ def badge(name, text_name, pos):
 def lobby():
     side = ui("SideSubMenu", [rt((-120, 0), (200, 560), (1, 0.5))], [
         button("Button_Gorevler", (0, 190), (180, 160), "Missions", "Text_Missions", children=[
-            badge("YeniGorevler", "Text_YeniGorevler", (-10, -10))]),
+            badge("YeniGorevler", "Text_YeniGorevler", (-10, -10)),
+            badge("anaMenuGorevlerAlram", "anaMenuGorevlerAlramText", (-10, -60))]),
         button("Button_Carkifelek", (0, 0), (180, 160), children=[
             badge("CarkifelekAlram", "Text_AlramCarkiFelek", (-10, -10))]),
         button("Button_Yetenekler", (0, -190), (180, 160), children=[
@@ -520,36 +522,7 @@ def sandiklar():
     return ui("SandikAcmaEkrani", [stretch()], kids)
 
 
-def gorev_kutusu(name):
-    return ui(name, [rt((0, 0), (1000, 140)), image((0.15, 0.15, 0.22, 1))], [
-        pic("GorevIkon", (-430, 0), (100, 100)),
-        lbl("GorevBaslik", (-120, 35), (500, 50)), lbl("GorevAciklama", (-120, -20), (500, 40), fs=24),
-        ui("GorevSlider", [rt((-120, -55), (500, 20)), image((0.1, 0.1, 0.1, 1))], [
-            ui("SliderFill", [stretch(), image((0.2, 0.8, 0.3, 1))]), lbl("SliderMetin", (0, 0), (200, 20), fs=18)]),
-        pic("OdulGorseli", (250, 0), (70, 70)), lbl("OdulMetni", (250, -45), (120, 30), fs=22),
-        pic("OdulKitapGorseli", (250, 0), (70, 70), active=False), lbl("OdulKitapMiktari", (250, -45), (120, 30), fs=22),
-        pic("OdulYoncaGorseli", (250, 0), (70, 70), active=False), lbl("OdulYoncaMiktari", (250, -45), (120, 30), fs=22),
-        button("Button_Claim_Green", (410, 0), (160, 80), color=(0.2, 0.7, 0.3, 1), children=[
-            label("OdulAlButonText", "", 24)], active=False),
-        button("Button_Claim_Yellow", (410, 0), (160, 80), color=(0.9, 0.75, 0.2, 1), children=[
-            label("OduluAlButonuMetni", "", 24)], active=False),
-        ui("OdulAlindiEtiket", [rt((410, 0), (160, 80)), image((0.3, 0.3, 0.3, 1))], [
-            label("OdulAlindiEtiketText", "", 24)], active=False),
-    ])
-
-
-def gorevler():
-    return window("gorevlerPencereGO", [
-        lbl("GorevlerBaslikMetin", (0, 350), (600, 70), fs=44),
-        button("GunlukTab", (-200, 270), (300, 80), children=[label("GunlukTabMetin", "", 28),
-                                                             pic("GunlukFocus", (0, -45), (300, 10))]),
-        button("HaftalikTab", (200, 270), (300, 80), children=[label("HaftalikTabMetin", "", 28),
-                                                              pic("HaftalikFocus", (0, -45), (300, 10), active=False)]),
-        lbl("KalanSureBaslik", (-300, 200), (300, 40), fs=24), lbl("KalanZamanMetin", (0, 200), (300, 40), fs=24),
-        ui("GorevListesi", [rt((0, -120), (1100, 600))]),
-        lbl("Sesler_Muzikler", (400, 200), (300, 40), fs=22),
-        button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
-    ])
+# The quests window lives in tools/content/gorevler_content.py.
 
 
 def carkifelek():
@@ -686,7 +659,7 @@ WINDOW_FILES = [
     ("Sandiklar", [sandiklar()], True),
     # The shop comes before the skills window: its "KitapMetin" is the first of that name.
     ("Market", [market()], True),
-    ("Gorevler", [gorevler()], True),
+    ("Gorevler", gorevler_content.sablonlar(), True),
     ("Carkifelek", [carkifelek()], True),
     ("Yetenekler", [yetenekler()], True),
     ("EnvanterInfo", [envanter_info()], True),
@@ -801,6 +774,7 @@ def sounds():
         {"name": "YuklemeMuzik", "components": [
             {"type": "AudioSource", "fields": {"clip": "menu_yukleme_muzik", "playOnAwake": False, "loop": True}}]},
         {"name": "MenuSesleri", "children": kids},
+        gorevler_content.sesler(),
     ]
 
 
@@ -870,6 +844,7 @@ def clip_entries():
            wav_yaz("menu_seviye_muzik", melodi([C, E, G, C2, 0, C2, G, C2], 0.375, 0.5)),
            wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
     out += hayvan_klipleri()
+    out += [wav_yaz(isim, ornekler) for isim, ornekler in gorevler_content.ses_ornekleri(nota, kaydir)]
     for i in range(SES_SAYISI):
         if 47 <= i <= 73:
             k = i - 47
@@ -1004,6 +979,7 @@ def controller_fields(flags):
         "ulkeBayraklari": flags,
         **avatar_alanlari(),
         **envanter_alanlari(c),
+        **gorevler_content.controller_fields(c),
     }
 
 
@@ -1030,7 +1006,9 @@ ROOT_BINDINGS = {"anaMenuSandikGO": 'DukkanSandikTiklandi("0:AnaMenu")'}
 # Buttons bound to the controller, by window: the path below the window as its template names it.
 BINDINGS = {
     "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi",
-              "Button_Shop": "MarketButonuTiklandi"},
+              "Button_Shop": "MarketButonuTiklandi",
+              "sagMenuGO/SideSubMenu/Button_Gorevler": "AnaMenuGorevlerTiklandi"},
+    "gorevlerPencereGO": gorevler_content.BINDINGS,
     "Stats_Gold": {"ParaArtiButon": "ParaArtiTiklandi"},
     "marketArayuzGO": {MARKET_PANEL + "DukkanSandiklar/Dukkan%sSandik" % k: 'DukkanSandikTiklandi("%d:Market")' % i
                        for i, k in enumerate(SANDIKLAR)} | {
@@ -1111,6 +1089,8 @@ def main():
     dump(os.path.join(SCENES, "Arayuz.json"), {"include": includes, "objects": objects},
          "The menu scene: the controller (with the phrase table holder), the windows on the canvas, the stage "
          "and the menu's sounds.")
+
+    gorevler_content.resimleri_yaz(ROOT)
 
     with open(CLIPS) as f:
         src = f.read()

@@ -152,6 +152,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rewiewEvetButonu", rewiewEvetButonu);
   AvatarAlanlari(f);
   EnvanterAlanlari(f);
+  GorevAlanlari(f);
 }
 
 void ArayuzYonetim::Awake() {
@@ -270,7 +271,8 @@ void ArayuzYonetim::IlkKareAdimlari() {
   _reviewManager = std::make_shared<plat::StoreReview>();
   // 3. Online services.
   ServisTanimla();
-  // 4. The quest timer comes with the quests window's code.
+  // 4. The quest timer.
+  StartRoutine(GorevGuncellemeKontrol());
   // 5. Lobby buttons by tutorial progress.
   TutorialKilitleriniUygula();
   // 6. Start-up posts.

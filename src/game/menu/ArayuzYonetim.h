@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,10 +214,9 @@ class ArayuzYonetim : public plat::Component {
   void YoncaSatinAlTiklandi();
   // Adds "chests" and "shop" to the run report's "menu" section.
   void SandikRaporunaEkle(plat::ReportValue& menu) const;
-  // Pending: the quests', wheel's and skills' code brings these.
-  static void GorevMetinleriniPrefeYaz();
-  void GorevAlramlariniGuncelle();
-  void AnaMenuGorevlerTiklandi();
+  // The full-bag notice in the inventory's info box: no chest can be taken.
+  void EnvanterDoluBilgisiGoster();
+  // Pending: the wheel's and skills' code brings these.
   void CarkiFelekPencereAc();
   void YeteneklerPenceresiAc();
   plat::RoutineHandle bekleSandikAcRutin;
@@ -311,6 +311,88 @@ class ArayuzYonetim : public plat::Component {
   // Reports the inventory tutorial's current stage through VTyeEylemGonder.
   void TutorialAsamaVerisiGonder();
 
+  // ---- Quests (ArayuzYonetimGorevler.cpp: lists, progress, renewal; ArayuzYonetimGorevPenceresi.cpp:
+  // the window and claims) ----
+  // New daily and weekly lists, saved with their bonus not taken and copied into the statics.
+  void GunlukGorevGuncelle();
+  void HaftalikGorevGuncelle();
+  // Counts `eklenecekPuan` events of quest type `gorevNo` (for type 6, of creature kind
+  // `bSayisi`) into the first unfinished quest of that type of each list. The match, fighters,
+  // creatures and chests call it; nothing is saved but when the last daily quest completes.
+  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
+  // Saves the two static lines; a line that is not a sound quest line is not written.
+  static void GorevMetinleriniPrefeYaz();
+  // 0.25 s on, asks the server's clock and renews the lists whose time is up, then refreshes
+  // the badges.
+  plat::Routine GorevGuncellemeKontrol();
+  // The statics from the saved lines (a missing or broken one made anew), the ready counts and
+  // the three badges.
+  void GorevAlramlariniGuncelle();
+  // The quests window.
+  void AnaMenuGorevlerTiklandi();
+  void GorevlerGunlukTabiTiklandi();
+  void GorevlerHaftalikTabiTiklandi();
+  void AnaMenuGorevlerGeriTiklandi();
+  void TamamlanmamisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int tamamlananSayi,
+                                       int gerekenSayi, int odulTuru, int odulMiktari, int gorevNum,
+                                       const std::string& gunlukHaftalikAylik, int gorevAltNum);
+  void TamamlanmisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int odulTuru,
+                                     int odulMiktari, int gorevNum, const std::string& butonMetin, bool alinmis,
+                                     const std::string& alindiEtiketMetni, const std::string& gunlukHaftalikAylik,
+                                     int gorevAltNum);
+  void HepsiTamamlanmisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int odulTuru,
+                                          const std::string& butonMetin, bool alinmis, bool kazanilmis,
+                                          const std::string& alindiEtiketMetni, const std::string& kalanSureBaslik,
+                                          const std::string& kalanSure, const std::string& gunlukHaftalikAylik);
+  // A claim: 1000 the daily bonus, 2000 the weekly bonus, 3000 nothing, else a quest type of the
+  // list "Gunluk" or "Haftalik".
+  void TamamlanmisGorevButonuTiklandi(int gorevNum, const std::string& gunlukHaftalikAylik);
+  // "1 Gun 2 Sa " / "1 Day 2 Hr ": days and hours, or hours and minutes, of `kalanSure` seconds.
+  std::string KalanSureyiMetneDonustur(float kalanSure) const;
+  // The two tabs' common steps; a box copied into a list or container; its common children;
+  // the list of "Gunluk" or "Haftalik" (null for another name).
+  void GorevTabiAc(bool haftalik);
+  plat::Object* GorevKutusuYap(plat::Object* ornek, plat::Object* ebeveyn);
+  void GorevKutusuDoldur(plat::Object* kutu, const std::string& baslik, const std::string& aciklama, int odulTuru,
+                         int odulMiktari, int gorevNum, int gorevAltNum);
+  plat::Object* GorevListesi(const std::string& gunlukHaftalikAylik) const;
+  // The handlers scene data binds, registered with the component, and the scene fields.
+  static void GorevCagrilariniKaydet(plat::ComponentRegistry& reg);
+  void GorevAlanlari(plat::FieldVisitor& f);
+  // The "quests" object of the run report's "menu" section.
+  static plat::ReportValue GorevRaporu();
+  // What the quests window shows: "closed", "daily" or "weekly".
+  std::string GorevTabi() const;
+
+  // Expiry of each list in game seconds since the start, from the last good clock check; 0
+  // until one succeeds in this menu load.
+  int64_t gunlukGorevBitisTarih = 0;
+  int64_t haftalikGorevBitisTarih = 0;
+  int alinmamisGunlukGorevSayisi = 0;
+  int alinmamisHaftalikGorevSayisi = 0;
+  // Scene data of the quests.
+  plat::Object* anaMenuGorevlerAlram = nullptr;
+  plat::Text* anaMenuGorevlerAlramText = nullptr;
+  plat::Object* gunlukGorevlerTabiAlram = nullptr;
+  plat::Text* gunlukGorevlerTabiAlramText = nullptr;
+  plat::Object* haftalikGorevlerTabiAlram = nullptr;
+  plat::Text* haftalikGorevlerTabiAlramText = nullptr;
+  plat::Object* gorevlerGunlukListeGO = nullptr;
+  plat::Object* gorevlerHaftalikListeGo = nullptr;
+  plat::Object* gunlukGorevHepsiTamamlanmisKapsayiciGO = nullptr;
+  plat::Object* haftalikGorevHepsiTamamlanmisKapsayiciGO = nullptr;
+  plat::Object* GunlukGorevlerAnaKapsayici = nullptr;
+  plat::Object* HaftalikGorevlerAnaKapsayici = nullptr;
+  plat::Object* gorevlerGunlukTabiGO = nullptr;
+  plat::Object* gorevlerHaftalikTabiGO = nullptr;
+  std::vector<int> pasifGorevTabiRenk{150, 150, 150, 255};  // 8-bit RGBA of an unselected tab title
+  plat::Object* tamamlanmamisGorevOrnek = nullptr;  // templates
+  plat::Object* tamamlanmisGorevOrnek = nullptr;
+  plat::Object* kompleTamamlamaOrnek = nullptr;
+  std::vector<std::string> gorevGorselleriList;     // sprite names by quest type
+  std::vector<std::string> yaratikGorselleriList;   // by creature kind
+  std::vector<std::string> gorevOdulGorselleriList;  // gold, three chests, clover, book
+
   // ===== Class-wide state =====
 
   // Puts every class-wide field below back to its initial value, as a fresh process has it.
@@ -354,8 +436,6 @@ class ArayuzYonetim : public plat::Component {
   static inline std::string envanterStringi;
   static inline std::string gunlukGorevStringi;
   static inline std::string haftalikGorevStringi;
-  // Quest progress: adds `eklenecekPuan` to quest type `gorevNo` (0 to 18) of the quest strings.
-  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
   // Totals of the worn-inventory computation, for the inventory's stats panel.
   static inline int baslangicTabancaMermiSayisi = 0;
   static inline int baslangicPompaliMermiSayisi = 0;

@@ -53,16 +53,20 @@ void ArayuzYonetim::SandikFiyatlariniAta() {
   if (envanterSandikFiyatMetin) envanterSandikFiyatMetin->SetText(metin);
 }
 
+void ArayuzYonetim::EnvanterDoluBilgisiGoster() {
+  Goster(envanterInfoKutusuGO, true);
+  if (envanterInfoKutusuBaslikText) envanterInfoKutusuBaslikText->SetText(Ifade(1171));
+  if (envanterInfoKutusuAciklamaText) envanterInfoKutusuAciklamaText->SetText(Ifade(1170));
+  if (envanterInfoKutusuGorsel) envanterInfoKutusuGorsel->SetSprite(copKutusu);
+}
+
 void ArayuzYonetim::DukkanSandikTiklandi(const std::string& sandikKaynak) {
   // 1.
   Goster(anaMenuSandikGO, false);
   ParmakDurdur();
   // 2. A full bag: the info box tells how to make room.
   if (!EnvanterdeBosYerVarMi()) {
-    Goster(envanterInfoKutusuGO, true);
-    if (envanterInfoKutusuBaslikText) envanterInfoKutusuBaslikText->SetText(Ifade(1171));
-    if (envanterInfoKutusuAciklamaText) envanterInfoKutusuAciklamaText->SetText(Ifade(1170));
-    if (envanterInfoKutusuGorsel) envanterInfoKutusuGorsel->SetSprite(copKutusu);
+    EnvanterDoluBilgisiGoster();
     return;
   }
   // 3. "kind:source".

@@ -1,16 +1,9 @@
-// Pending: the parts of the quests, the wheel and the skills that chests and the shop call, until
+// Pending: the parts of the wheel and the skills that chests and the shop call, until
 // their own code brings them. The windows only open.
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Object.h"
 
 namespace game {
-
-void ArayuzYonetim::GorevMetinleriniPrefeYaz() {}
-void ArayuzYonetim::GorevAlramlariniGuncelle() {}
-
-void ArayuzYonetim::AnaMenuGorevlerTiklandi() {
-  if (gorevlerPencereGO) gorevlerPencereGO->SetActive(true);
-}
 
 void ArayuzYonetim::CarkiFelekPencereAc() {
   if (carkifelekPencereGO) carkifelekPencereGO->SetActive(true);
