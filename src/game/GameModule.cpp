@@ -18,6 +18,7 @@
 #include "game/match/PowerUpKontrol.h"
 #include "game/match/SpawnYaratik.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/CarkifelekSwipe.h"
 #include "game/menu/EnvanterCopKutusu.h"
 #include "game/menu/EnvanterInfo.h"
 #include "game/menu/EnvanterItem.h"
@@ -61,6 +62,8 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<SandikAnimScript>("AcilmaTamamlandi", &SandikAnimScript::AcilmaTamamlandi);
   reg.Register<SandikKartiAnim>();
   reg.RegisterMethod<SandikKartiAnim>("KartAnimTamam", &SandikKartiAnim::KartAnimTamam);
+  // The wheel of fortune's drag area.
+  reg.Register<CarkifelekSwipe>();
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

@@ -88,6 +88,7 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
   menu.Set("sounds", std::move(sesler));
   EnvanterRaporunaEkle(menu);
   SandikRaporunaEkle(menu);
+  CarkVeYetenekRaporunaEkle(menu);
 }
 
 }  // namespace game

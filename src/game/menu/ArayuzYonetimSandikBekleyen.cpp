@@ -1,5 +1,5 @@
-// Pending: the parts of the quests, the wheel and the skills that chests and the shop call, until
-// their own code brings them. The windows only open.
+// Pending: the parts of the quests that chests, the shop and the wheel call, until their own code
+// brings them. The window only opens.
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Object.h"
 
@@ -11,14 +11,6 @@ void ArayuzYonetim::GorevAlramlariniGuncelle() {}
 
 void ArayuzYonetim::AnaMenuGorevlerTiklandi() {
   if (gorevlerPencereGO) gorevlerPencereGO->SetActive(true);
-}
-
-void ArayuzYonetim::CarkiFelekPencereAc() {
-  if (carkifelekPencereGO) carkifelekPencereGO->SetActive(true);
-}
-
-void ArayuzYonetim::YeteneklerPenceresiAc() {
-  if (yeteneklerPenceresiGO) yeteneklerPenceresiGO->SetActive(true);
 }
 
 }  // namespace game
