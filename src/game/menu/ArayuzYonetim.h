@@ -260,6 +260,7 @@ class ArayuzYonetim : public plat::Component {
   plat::RoutineHandle yetenekCevirRutin;
   std::vector<int> carkOdulleri;         // the segment each spin of this menu load paid
   std::vector<int> secilenYetenekKutulari;  // the box each roll of this menu load raised
+  std::vector<int> sonCevirmeVurgulari;     // the boxes the last roll highlighted, in order
 
   // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
   // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1

@@ -25,6 +25,9 @@ void ArayuzYonetim::CarkVeYetenekRaporunaEkle(plat::ReportValue& menu) const {
   ReportValue secilen = ReportValue::Array();
   for (int k : secilenYetenekKutulari) secilen.Push(k);
   yetenek.Set("chosen", std::move(secilen));
+  ReportValue vurgular = ReportValue::Array();
+  for (int k : sonCevirmeVurgulari) vurgular.Push(k);
+  yetenek.Set("lastRollBoxes", std::move(vurgular));
   yetenek.Set("books", kitapSayisi);
   yetenek.Set("rolling", YetenekCevriliyor());
   menu.Set("skills", std::move(yetenek));

@@ -92,11 +92,13 @@ plat::Routine ArayuzYonetim::YetenekCevir() {
   int s = 0, n = 0, p = 0;
   float d = kIlkBekleme;
   int c = plat::Random::Range(0, kYetenekSayisi);
+  sonCevirmeVurgulari.clear();
   // 3.
   while (d < kSecimBeklemesi) {
     ++n;
     while (c == p) c = plat::Random::Range(0, kYetenekSayisi);
     if (n >= 4) d += kBeklemeArtisi;
+    sonCevirmeVurgulari.push_back(c);
     s = (s + 1) % 3;
     EfektCal(35 + s);
     plat::Object* kutu = static_cast<std::size_t>(c) < yetenekKutulariList.size()
