@@ -157,7 +157,10 @@ TEST_F(WheelSkillsTest, TicksFollowEvery25DegreesCyclingThroughSevenSounds) {
   const std::vector<int> t = Sesler(19, 25);
   ASSERT_GE(t.size(), 16u);
   for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i], 19 + static_cast<int>(i % 7)) << i;
-  // Roughly one tick per 25 degrees turned (the frame that passes 25 starts the next count).
+  // From 340 degrees per second, braking at 50 to 100: 578 to 1156 degrees, a tick after every 25
+  // to 36 (a frame turns at most 340 / 30).
+  EXPECT_GE(t.size(), 1u + 578u / 36u);
+  EXPECT_LE(t.size(), 1u + 1156u / 25u);
   EXPECT_EQ(m.carkOdulleri.size(), 1u);
 }
 
