@@ -567,7 +567,8 @@ def yetenekler():
                                              "playAutomatically": False}}], [
             pic("ArkaPlan", (0, 0), (260, 130), color=(0.2, 0.2, 0.3, 1)),
             pic("ArkaKilitliPlan", (0, 0), (260, 130), color=(0.1, 0.1, 0.1, 1), active=False),
-            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 1), active=False),
+            # The highlight: a glow over the box that leaves its picture and texts readable.
+            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 0.45), active=False),
             pic("Icon", (-80, 0), (80, 80), "yetenek_%d" % i),
             pic("SoruIsareti", (-80, 0), (80, 80), "soru", active=False),
             lbl("YetenekMetin", (40, 20), (170, 40), fs=22), lbl("BonusMetin", (40, -25), (170, 40), fs=22),
