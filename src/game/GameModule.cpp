@@ -33,6 +33,7 @@
 #include "game/menu/KopekArayuz.h"
 #include "game/menu/TabukArayuz.h"
 #include "game/menu/VANTOR_DogAnimationController.h"
+#include "game/menu/CarkifelekSwipe.h"
 #include "game/menu/EnvanterCopKutusu.h"
 #include "game/menu/EnvanterInfo.h"
 #include "game/menu/EnvanterItem.h"
@@ -94,6 +95,8 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<SandikAnimScript>("AcilmaTamamlandi", &SandikAnimScript::AcilmaTamamlandi);
   reg.Register<SandikKartiAnim>();
   reg.RegisterMethod<SandikKartiAnim>("KartAnimTamam", &SandikKartiAnim::KartAnimTamam);
+  // The wheel of fortune's drag area.
+  reg.Register<CarkifelekSwipe>();
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

@@ -45,7 +45,10 @@ TEST(InputScriptParseTest, EveryKindOfBadEntryIsNamedWithItsIndex) {
       {"axes_one_value", "entry [0]: \"axes\" wants [x, y]"},
       {"focus_not_bool", "entry [0]: \"focus\" wants true or false, not text"},
       {"online_not_bool", "entry [0]: \"online\" wants true or false, not a number"},
-      {"drag_without_to", "entry [0]: \"drag\" needs \"to\""},
+      {"drag_without_to", "entry [0]: \"drag\" needs \"to\" or \"by\""},
+      {"drag_to_and_by", "entry [0]: \"drag\" takes \"to\" or \"by\", not both"},
+      {"drag_by_not_pair", "entry [0]: \"by\" wants [dx, dy] in screen pixels, not [1]"},
+      {"by_elsewhere", "entry [0]: \"by\" belongs with \"drag\", not \"click\""},
       {"companion_elsewhere", "entry [0]: \"to\" belongs with \"drag\", not \"click\""},
       {"text_not_text", "entry [0]: \"text\" wants text, not a number"},
   };
@@ -98,6 +101,12 @@ TEST(InputScriptParseTest, AGoodScriptKeepsEveryEventAsWritten) {
   EXPECT_TRUE(script.usesAxes());
   ASSERT_TRUE(InputScript::Parse("[]", script, &error));
   EXPECT_TRUE(script.events().empty());
+  // A drag by an offset keeps its pixels and names no target.
+  ASSERT_TRUE(InputScript::Parse(R"([{"t": 2, "drag": "Cark", "by": [200, -40.5]}])", script, &error)) << error;
+  ASSERT_EQ(script.events().size(), 1u);
+  EXPECT_TRUE(script.events()[0].byOffset);
+  EXPECT_EQ(script.events()[0].by, glm::vec2(200.f, -40.5f));
+  EXPECT_TRUE(script.events()[0].to.empty());
 }
 
 // What the scene sees, frame by frame, from its own Update.

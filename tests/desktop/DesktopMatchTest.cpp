@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/fighters/KarakterKontrolcu.h"
+#include "OffscreenWindow.h"
 #include "match/MatchFixture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Input.h"
@@ -20,16 +21,10 @@ namespace {
 class DesktopMatch : public match_test::MatchFixture {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    desktop_test::UseOffscreenDrivers();
     MatchFixture::SetUp();
-    plat::desktop::WindowOptions o;
-    o.width = 960;
-    o.height = 540;
-    o.vsync = false;
-    o.audio = false;
     std::string err;
-    window = plat::desktop::Window::Open(o, &err);
+    window = desktop_test::OpenOffscreenWindow(&err);
     ASSERT_TRUE(window) << err;
   }
   void TearDown() override {
@@ -48,13 +43,7 @@ class DesktopMatch : public match_test::MatchFixture {
     SDL_PushEvent(&e);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      window->PumpEvents();
-      window->Step(1.f / 30.f);
-      window->Present();
-    }
-  }
+  void Frames(int n) { desktop_test::RunFrames(*window, n); }
 
   std::unique_ptr<plat::desktop::Window> window;
 };

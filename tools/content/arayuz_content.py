@@ -525,23 +525,49 @@ def sandiklar():
 # The quests window lives in tools/content/gorevler_content.py.
 
 
+# The wheel's segments in the order of their angle: segment k stands under the pointer (at the
+# top) when the wheel's angle is 45k degrees, so it is drawn 45k degrees behind the pointer.
+CARK_DILIMLERI = ["ItemBuyukPara", "ItemKSandik", "ItemCiftKitap", "ItemBSandik", "ItemKucukPara", "ItemOSandik",
+                  "ItemTekKitap", "ItemYonca"]
+
+
+def pop_clip(name, length):
+    """A legacy clip player with one clip that pops its object from larger back to its size."""
+    return {"type": "Animation", "fields": {"clips": [name], "clipLengths": [length], "clipTracks": ["scale 1.5 > 1"],
+                                            "playAutomatically": False}}
+
+
+def particles(loop):
+    return {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": loop, "duration": 1.0,
+                                                 "startLifetime": 0.6}}
+
+
 def carkifelek():
-    items = ["ItemBSandik", "ItemBuyukPara", "ItemCiftKitap", "ItemKSandik", "ItemKucukPara", "ItemOSandik",
-             "ItemTekKitap", "ItemYonca"]
     import math
     kids = []
-    for i, n in enumerate(items):
-        a = math.radians(90 - 45 * i)
-        k = [pic(n + "Resim", (0, 0), (90, 90))]
+    for k, n in enumerate(CARK_DILIMLERI):
+        a = math.radians(90 - 45 * k)
+        ic = [pic(n + "Resim", (0, 0), (90, 90))]
         if n == "ItemBuyukPara":
-            k.append(lbl("CarkiFelekBuyukParaText", (0, -50), (120, 36), fs=22))
+            ic.append(lbl("CarkiFelekBuyukParaText", (0, -50), (120, 36), fs=22))
         if n == "ItemKucukPara":
-            k.append(lbl("CarkiFelekKucukParaText", (0, -50), (120, 36), fs=22))
-        kids.append(ui(n, [rt((round(230 * math.cos(a)), round(230 * math.sin(a))), (120, 120))], k))
+            ic.append(lbl("CarkiFelekKucukParaText", (0, -50), (120, 36), fs=22))
+        # A segment's prize pops when it is paid: 0.8 s to 1.2 s by segment.
+        kids.append(ui(n, [rt((round(230 * math.cos(a)), round(230 * math.sin(a))), (120, 120)),
+                           pop_clip("Kazandin", 0.8 + 0.4 * (k % 2))],
+                       ic))
+    swipe = ui("CarkifelekSwipe", [rt((0, 0), (600, 600)), image((1, 1, 1, 0)),
+                                   {"type": "CarkifelekSwipe",
+                                    "fields": {"ortaButonImage": _ref("CarkifelekOrtaButon", "Image")}}], [
+        ui("CarkifelekOrtaButon", [rt((0, 0), (130, 130)), image((0.95, 0.8, 0.2, 1), "cark_orta")])])
     return window("carkifelekPencereGO", [
         lbl("CarkiFelekBaslikMetin", (0, 350), (600, 70), fs=44),
         ui("CarkifelekDonenKisim", [rt((0, 0), (600, 600)), image((0.3, 0.2, 0.45, 1), "cark")], kids),
-        ui("carkifelekEfekt1Go", [rt((0, 0), (640, 640))], active=False),
+        ui("carkifelekEfekt1Go", [rt((0, 0), (640, 640)), particles(True)]),
+        # The drag area lies over the wheel; the pointer over both shows the reading position.
+        swipe,
+        ui("CarkifelekOk", [rt((0, 310), (60, 60)), {"type": "Image", "fields": {
+            "color": [1, 0.9, 0.2, 1], "sprite": "ok_asagi", "raycastTarget": False}}]),
         button("carkifelekCevirButonu", (0, -350), (300, 90), children=[label("CarkifelekCevirMetin", "", 30)]),
         ui("kalanYoncaAnim", [rt((420, -340), (70, 70)), image((0.3, 0.8, 0.3, 1), "yonca"),
                               {"type": "Animation", "fields": {"clips": ["YoncaHarca"], "clipLengths": [0.4],
@@ -558,19 +584,25 @@ def carkifelek():
 def yetenekler():
     boxes = []
     for i in range(16):
-        boxes.append(ui("YetenekKutusu%d" % i, [rt((-420 + (i % 4) * 280, 200 - (i // 4) * 150), (260, 130))], [
+        boxes.append(ui("YetenekKutusu%d" % i, [
+            rt((-420 + (i % 4) * 280, 200 - (i // 4) * 150), (260, 130)),
+            # A passing highlight and the chosen box.
+            {"type": "Animation", "fields": {"clips": ["YetenekKutusu", "SecilenYetenekKutusu"],
+                                             "clipLengths": [0.2, 1.0],
+                                             "clipTracks": ["scale 1.08 > 1", "scale 1.25 > 1"],
+                                             "playAutomatically": False}}], [
             pic("ArkaPlan", (0, 0), (260, 130), color=(0.2, 0.2, 0.3, 1)),
             pic("ArkaKilitliPlan", (0, 0), (260, 130), color=(0.1, 0.1, 0.1, 1), active=False),
-            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 1), active=False),
+            # The highlight: a glow over the box that leaves its picture and texts readable.
+            pic("Cerceve", (0, 0), (266, 136), color=(1, 0.85, 0.2, 0.45), active=False),
             pic("Icon", (-80, 0), (80, 80), "yetenek_%d" % i),
             pic("SoruIsareti", (-80, 0), (80, 80), "soru", active=False),
             lbl("YetenekMetin", (40, 20), (170, 40), fs=22), lbl("BonusMetin", (40, -25), (170, 40), fs=22),
-            ui("YetenekEfekti", [stretch()], active=False)]))
+            ui("YetenekEfekti", [stretch(), particles(False)])]))
     return window("yeteneklerPenceresiGO", [
         lbl("GenelYeteneklerBaslikMetin", (0, 350), (600, 70), fs=44),
         lbl("KalanKitapMetin", (450, 350), (200, 60)),
         ui("yetenekKutulariList", [rt((0, 0), (1200, 800))], boxes),
-        ui("SecilenYetenekKutusu", [rt((0, 0), (270, 140)), image((1, 1, 1, 0.3))], active=False),
         button("CevirButonn", (0, -340), (300, 90), children=[label("genelYetenekCevirButonMetin", "", 30)]),
         button("genelYetenekKapatButon", (0, -340), (300, 90), active=False, children=[
             label("genelYetenekKapatButonMetin", "", 30)]),
@@ -952,6 +984,7 @@ def controller_fields(flags):
         "carkifelekEfekt1Go": ref(c + CARK + "carkifelekEfekt1Go"),
         "carkifelekCevirButonu": ref(c + CARK + "carkifelekCevirButonu"),
         "kalanYoncaAnim": ref(c + CARK + "kalanYoncaAnim"),
+        "carkifelekScript": ref(c + CARK + "CarkifelekSwipe", "CarkifelekSwipe"),
         "yoncaYokMesajKutusu": ref(c + CARK + "yoncaYokMesajKutusu"),
         "yeteneklerPenceresiGO": ref(c + "yeteneklerPenceresiGO"),
         "yetenekKutulariList": [ref(c + YET + "yetenekKutulariList/YetenekKutusu%d" % i) for i in range(16)],
@@ -1007,8 +1040,17 @@ ROOT_BINDINGS = {"anaMenuSandikGO": 'DukkanSandikTiklandi("0:AnaMenu")'}
 BINDINGS = {
     "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi",
               "Button_Shop": "MarketButonuTiklandi",
-              "sagMenuGO/SideSubMenu/Button_Gorevler": "AnaMenuGorevlerTiklandi"},
+              "sagMenuGO/SideSubMenu/Button_Gorevler": "AnaMenuGorevlerTiklandi",
+              "sagMenuGO/SideSubMenu/Button_Carkifelek": "CarkiFelekPencereAc",
+              "sagMenuGO/SideSubMenu/Button_Yetenekler": "YeteneklerPenceresiAc"},
     "gorevlerPencereGO": gorevler_content.BINDINGS,
+    # The spin button turns the wheel clockwise.
+    "carkifelekPencereGO": {"carkifelekPencereGOPanel/carkifelekCevirButonu": "CarkifelekDondur(-1)",
+                            "carkifelekPencereGOPanel/CarkifelekKapat": "CarkiFelekPencereKapat",
+                            "carkifelekPencereGOPanel/yoncaYokMesajKutusu/YoncaUyariKapat": "YoncaUyariKapat"},
+    "yeteneklerPenceresiGO": {"yeteneklerPenceresiGOPanel/CevirButonn": "YetenekKazanButonuTiklandi",
+                              "yeteneklerPenceresiGOPanel/genelYetenekKapatButon": "YeteneklerPenceresiKapat",
+                              "yeteneklerPenceresiGOPanel/GeriButonn": "YeteneklerPenceresiKapat"},
     "Stats_Gold": {"ParaArtiButon": "ParaArtiTiklandi"},
     "marketArayuzGO": {MARKET_PANEL + "DukkanSandiklar/Dukkan%sSandik" % k: 'DukkanSandikTiklandi("%d:Market")' % i
                        for i, k in enumerate(SANDIKLAR)} | {

@@ -1,4 +1,5 @@
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/CarkifelekSwipe.h"
 
 #include "game/data/DilDosyasi.h"
 #include "game/data/FakeNickTablosu.h"
@@ -129,6 +130,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("carkifelekEfekt1Go", carkifelekEfekt1Go);
   f("carkifelekCevirButonu", carkifelekCevirButonu);
   f("kalanYoncaAnim", kalanYoncaAnim);
+  f("carkifelekScript", carkifelekScript);
   f("yoncaYokMesajKutusu", yoncaYokMesajKutusu);
   f("yeteneklerPenceresiGO", yeteneklerPenceresiGO);
   f("yetenekKutulariList", yetenekKutulariList);

@@ -34,6 +34,7 @@ class Text;
 
 namespace game {
 
+class CarkifelekSwipe;
 class EnvanterItem;
 
 // The menu controller of the scene "Arayuz". A new instance comes with every load of the menu;
@@ -216,13 +217,44 @@ class ArayuzYonetim : public plat::Component {
   void SandikRaporunaEkle(plat::ReportValue& menu) const;
   // The full-bag notice in the inventory's info box: no chest can be taken.
   void EnvanterDoluBilgisiGoster();
-  // Pending: the wheel's and skills' code brings these.
-  void CarkiFelekPencereAc();
-  void YeteneklerPenceresiAc();
   plat::RoutineHandle bekleSandikAcRutin;
   plat::RoutineHandle bekleSandikAlRutin;
   plat::Object* karakterSecimEkrani = nullptr;
   int sonSandikItemi = -1;  // the item the last chest of this menu load gave
+
+  // ---- Wheel of fortune and general skills (ArayuzYonetimCarkifelek.cpp, ArayuzYonetimYetenekler.cpp) ----
+  void CarkiFelekPencereAc();
+  void CarkiFelekPencereKapat();
+  void YoncaUyariKapat();
+  // One clover spins the wheel in `donusYonu` (+1 counter-clockwise, -1 clockwise); with none
+  // the no-clover message shows.
+  void CarkifelekDondur(int donusYonu);
+  plat::Routine CarkifelekDonus(float baslangicHizi, int yon);
+  // The wheel's angle about the screen's normal, in [0, 360).
+  float CarkAcisi() const;
+  // The speed after one frame of braking at wheel angle `z` (the angle before the frame's turn).
+  static float CarkHiziFrenle(float v, float z, float dt);
+  // The segment under the pointer at wheel angle `z`: 0 to 7.
+  static int CarkDilimi(float z);
+  bool CarkDonuyor() const { return static_cast<bool>(carkifelekDonusRutin); }
+  void YeteneklerPenceresiAc();
+  void YetenekKazanButonuTiklandi();
+  plat::Routine YetenekCevir();
+  plat::Routine BekleYetenekCerceveKaybet(int kutuNum, float beklemeSuresi);
+  void YeteneklerPenceresiKapat();
+  // What a skill box shows as its level: "n%" or the pieces phrase.
+  std::string YetenekSeviyeMetni(int yetenekNo) const;
+  // A lobby badge: shown with `sayi` in its label while `sayi` is above 0, else hidden.
+  void RozetGuncelle(const char* rozet, const char* rozetMetni, int sayi);
+  bool YetenekCevriliyor() const { return static_cast<bool>(yetenekCevirRutin); }
+  // Adds "wheel" and "skills" to the run report's "menu" section.
+  void CarkVeYetenekRaporunaEkle(plat::ReportValue& menu) const;
+  CarkifelekSwipe* carkifelekScript = nullptr;  // the wheel's drag area (scene)
+  plat::RoutineHandle carkifelekDonusRutin;
+  plat::RoutineHandle yetenekCevirRutin;
+  std::vector<int> carkOdulleri;         // the segment each spin of this menu load paid
+  std::vector<int> secilenYetenekKutulari;  // the box each roll of this menu load raised
+  std::vector<int> sonCevirmeVurgulari;     // the boxes the last roll highlighted, in order
 
   // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
   // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1

@@ -77,6 +77,14 @@ void ArayuzYonetim::CagrilariKaydet(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<ArayuzYonetim>("ParaArtiTiklandi", &ArayuzYonetim::ParaArtiTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("KitapSatinAlTiklandi", &ArayuzYonetim::KitapSatinAlTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("YoncaSatinAlTiklandi", &ArayuzYonetim::YoncaSatinAlTiklandi);
+  // The wheel of fortune and the general skills.
+  reg.RegisterMethod<ArayuzYonetim>("CarkiFelekPencereAc", &ArayuzYonetim::CarkiFelekPencereAc);
+  reg.RegisterMethod<ArayuzYonetim>("CarkiFelekPencereKapat", &ArayuzYonetim::CarkiFelekPencereKapat);
+  reg.RegisterMethod<ArayuzYonetim>("YoncaUyariKapat", &ArayuzYonetim::YoncaUyariKapat);
+  reg.RegisterMethod<ArayuzYonetim>("CarkifelekDondur", &ArayuzYonetim::CarkifelekDondur);
+  reg.RegisterMethod<ArayuzYonetim>("YeteneklerPenceresiAc", &ArayuzYonetim::YeteneklerPenceresiAc);
+  reg.RegisterMethod<ArayuzYonetim>("YetenekKazanButonuTiklandi", &ArayuzYonetim::YetenekKazanButonuTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("YeteneklerPenceresiKapat", &ArayuzYonetim::YeteneklerPenceresiKapat);
 }
 
 // ---------------------------------------------------------------------------------------------

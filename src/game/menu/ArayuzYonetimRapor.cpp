@@ -89,6 +89,7 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
   AvatarRaporaEkle(menu);
   EnvanterRaporunaEkle(menu);
   SandikRaporunaEkle(menu);
+  CarkVeYetenekRaporunaEkle(menu);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,7 @@ struct ActionKey {
 
 constexpr ActionKey kActions[] = {
     {"click", Kind::Click, nullptr, false},  {"press", Kind::Press, nullptr, false},
-    {"release", Kind::Release, nullptr, false}, {"drag", Kind::Drag, "to", true},
+    {"release", Kind::Release, nullptr, false}, {"drag", Kind::Drag, "to", false},
     {"axes", Kind::Axes, nullptr, false},    {"key", Kind::Key, "down", true},
     {"focus", Kind::Focus, nullptr, false},  {"online", Kind::Online, nullptr, false},
     {"text", Kind::Text, "field", false},
@@ -74,7 +75,7 @@ bool ParseEntry(const json& j, InputScriptEvent& e, std::string& why) {
   }
   const ActionKey* action = nullptr;
   for (const auto& [key, value] : j.items()) {
-    bool known = key == "t" || key == "frame";
+    bool known = key == "t" || key == "frame" || key == "by";
     for (const ActionKey& a : kActions) {
       if (key == a.key) {
         if (action) {
@@ -100,6 +101,14 @@ bool ParseEntry(const json& j, InputScriptEvent& e, std::string& why) {
       why = std::string("\"") + a.companion + "\" belongs with \"" + a.key + "\", not \"" + action->key + "\"";
       return false;
     }
+  }
+  if (j.contains("by") && action->kind != Kind::Drag) {
+    why = std::string("\"by\" belongs with \"drag\", not \"") + action->key + "\"";
+    return false;
+  }
+  if (action->kind == Kind::Drag && j.contains("to") == j.contains("by")) {
+    why = j.contains("to") ? "\"drag\" takes \"to\" or \"by\", not both" : "\"drag\" needs \"to\" or \"by\"";
+    return false;
   }
   if (action->companionRequired && !j.contains(action->companion)) {
     why = std::string("\"") + action->key + "\" needs \"" + action->companion + "\"";
@@ -137,8 +146,19 @@ bool ParseEntry(const json& j, InputScriptEvent& e, std::string& why) {
     case Kind::Press:
     case Kind::Release:
       return ObjectName(v, action->key, e.name, why);
-    case Kind::Drag:
-      return ObjectName(v, "drag", e.name, why) && ObjectName(j["to"], "to", e.to, why);
+    case Kind::Drag: {
+      if (!ObjectName(v, "drag", e.name, why)) return false;
+      if (j.contains("to")) return ObjectName(j["to"], "to", e.to, why);
+      const json& by = j["by"];
+      bool ok = by.is_array() && by.size() == 2;
+      for (std::size_t i = 0; ok && i < 2; ++i) {
+        ok = by[i].is_number() && std::isfinite(by[i].get<double>());
+        if (ok) e.by[static_cast<int>(i)] = by[i].get<float>();
+      }
+      if (!ok) why = "\"by\" wants [dx, dy] in screen pixels, not " + by.dump();
+      e.byOffset = ok;
+      return ok;
+    }
     case Kind::Axes: {
       bool ok = v.is_array() && v.size() == 2;
       for (std::size_t i = 0; ok && i < 2; ++i) {
@@ -291,7 +311,12 @@ void InputScriptPlayer::Fire(std::size_t index, const InputScriptEvent& e) {
       }
       break;
     case Kind::Drag:
-      if (!es || !es->DragObject(e.name, e.to)) missing(e.name + "\" or \"" + e.to, "to drag");
+      if (e.byOffset) {
+        const auto at = es ? es->ScreenCenterOf(e.name) : std::nullopt;
+        if (!at || !es->DragObject(e.name, *at + e.by)) missing(e.name, "to drag");
+      } else if (!es || !es->DragObject(e.name, e.to)) {
+        missing(e.name + "\" or \"" + e.to, "to drag");
+      }
       break;
     case Kind::Axes:
       axes_ = e.axes;

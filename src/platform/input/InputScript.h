@@ -9,6 +9,7 @@
 //    {"t": 5, "online": false},                       the network becomes (un)reachable
 //    {"t": 6, "press": "Name"}, {"t": 7, "release": "Name"},   a pointer held down, let go over Name
 //    {"t": 8, "drag": "Name", "to": "Other"},         press, move to Other's centre, release
+//    {"t": 8, "drag": "Name", "by": [200, -40]},      press, move by screen pixels (y up), release
 //    {"t": 9, "text": "abc", "field": "Name"},        click the field (optional), then type
 //    {"frame": 120, "click": "Name"}]                 on rendered frame 120 (Time::frameCount)
 //
@@ -37,6 +38,8 @@ struct InputScriptEvent {
   Kind kind = Kind::Click;
   std::string name;       // click, press, release, drag (the source), text (the field, may be empty)
   std::string to;         // drag: where to
+  glm::vec2 by{0.f};      // drag with byOffset: how far, in screen pixels
+  bool byOffset = false;
   std::string text;       // text: what to type
   glm::vec2 axes{0.f};    // axes
   KeyCode key = KeyCode::None;
