@@ -8,6 +8,7 @@
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/ElBombasi.h"
+#include "game/fighters/MermiDavranis.h"
 #include "game/fighters/JoystickParlama.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/OyuncuArayuz.h"
@@ -91,6 +92,21 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
   reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
   reg.Register<TepeBariGenel>();
+  // Shots, bullets and melee: the fire button's four calls and the attack clips' events.
+  reg.Register<MermiDavranis>();
+  reg.Register<MermiTrailPlugIn>();
+  for (const auto& [isim, yontem] : std::initializer_list<std::pair<const char*, void (KarakterKontrolcu::*)()>>{
+           {"AtesEtmeButonuGercekBasma", &KarakterKontrolcu::AtesEtmeButonuGercekBasma},
+           {"AtesEtmeButonuBasildi", &KarakterKontrolcu::AtesEtmeButonuBasildi},
+           {"AtesEtmeButonuGercekKaldirma", &KarakterKontrolcu::AtesEtmeButonuGercekKaldirma},
+           {"AtesEtmeButonuKaldirildi", &KarakterKontrolcu::AtesEtmeButonuKaldirildi},
+           {"AtesEtmeVSButonIslemleri", &KarakterKontrolcu::AtesEtmeVSButonIslemleri},
+           {"AtesEt", &KarakterKontrolcu::AtesEt},
+           {"BaltaylaVur", &KarakterKontrolcu::BaltaylaVur},
+           {"YumrukAt", &KarakterKontrolcu::YumrukAt},
+           {"YakinDovusAnimAktifLestir", &KarakterKontrolcu::YakinDovusAnimAktifLestir},
+           {"YakinDovusAnimPasiflestir", &KarakterKontrolcu::YakinDovusAnimPasiflestir}})
+    reg.RegisterMethod<KarakterKontrolcu>(isim, yontem);
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

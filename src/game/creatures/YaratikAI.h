@@ -12,13 +12,19 @@ class YaratikAI : public plat::Component {
   PLAT_COMPONENT(YaratikAI)
 
  public:
-  void Fields(plat::FieldVisitor& f) override { f("efektAcik", efektAcik); }
+  void Fields(plat::FieldVisitor& f) override {
+    f("efektAcik", efektAcik);
+    f("yaricap", yaricap);
+    f("kendiAtesEdilecekNoktasi", kendiAtesEdilecekNoktasi);
+  }
 
   // The creature plays its sounds only while this is set.
   bool efektAcik = false;
   // Fighters aiming at the creature read these.
   bool olu = false;
   float yaricap = 0.5f;
+  // ---- What the fighters' shots aim at (filled with the creature's own set-up) ----
+  plat::Object* kendiAtesEdilecekNoktasi = nullptr;
 
   // ---- Hits and deaths the fighters report (bodies in YaratikAIBekleyen.cpp until the creature's
   // damage and perception land) ----
