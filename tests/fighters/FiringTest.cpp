@@ -6,6 +6,7 @@
 #include "fighters/DamageArena.h"
 #include "game/fighters/MermiDavranis.h"
 #include "platform/core/Layers.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace fighter_test {
@@ -68,6 +69,22 @@ class Firing : public DamageArena {
     return v;
   }
   static void Yerlestir(KarakterKontrolcu* k, glm::vec3 p) { k->transform().SetPosition(p); }
+  // A bullet of `k`'s pistol pool sent by hand from `bas` along `yon`: 10 damage, 2 s, range 30.
+  static MermiDavranis* Gonder(KarakterKontrolcu* k, glm::vec3 bas, glm::vec3 yon, float hiz = 20.f) {
+    plat::Object* o = k->HavuzdanMermiAl(1);
+    auto* m = o->GetComponent<MermiDavranis>();
+    o->transform().SetPosition(bas);
+    o->transform().LookAt(bas + yon);
+    m->mermiHasar = 10.f;
+    m->mermiHiz = hiz;
+    m->imhaZamani = plat::Time::time + 2.f;
+    m->baslangicNoktasi = bas;
+    m->menzil = 30.f;
+    m->isabetSayisi = 0;
+    o->SetActive(true);
+    return m;
+  }
+  void Adim(float saniye) { RunSeconds(saniye, 0.02f); }
   // Runs physics steps until `kosul` holds (at most `enFazla` s); the game time it took, or -1.
   template <class F>
   float Bekle(F kosul, float enFazla) {
@@ -345,6 +362,221 @@ TEST_F(Firing, BulletLayersFollowTheShooterInModeOne) {
     ASSERT_NE(m->carpmaEfektiOlusturulan, nullptr);
     EXPECT_FALSE(m->carpmaEfektiOlusturulan->activeSelf());
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bullets.
+
+TEST_F(Firing, BulletsHurtByWhatTheyTouchAndFlyOnThroughTriggersTheirShooterAndDogs) {
+  Ac();
+  const float yaratikSaglik = yaratik->saglik;
+  // Past the creature's sensing trigger (1 m aside, clear of its body): hurt once, flies on.
+  auto* m = Gonder(oyuncu, {4.f, 1.f, 1.f}, {0.f, 0.f, 1.f});
+  Adim(0.5f);
+  EXPECT_FLOAT_EQ(yaratik->saglik, yaratikSaglik - 10.f);
+  EXPECT_TRUE(m->object()->activeSelf());
+  // Into its body: hurt again and ended, its impact shown where it hit.
+  m = Gonder(oyuncu, {3.f, 1.f, 1.f}, {0.f, 0.f, 1.f});
+  Adim(0.5f);
+  EXPECT_FLOAT_EQ(yaratik->saglik, yaratikSaglik - 30.f);
+  EXPECT_FALSE(m->object()->activeSelf());
+  EXPECT_TRUE(m->carpmaEfektiOlusturulan->activeSelf());
+  EXPECT_LT(m->carpmaEfektiOlusturulan->transform().position().z, 5.f);
+
+  // A rival's bullet through the rival itself (8 m) hurts nobody there, then hits the one behind.
+  auto* r1 = savascilar[1];
+  auto* r2 = savascilar[2];
+  m = Gonder(r1, {0.f, 1.2f, 6.5f}, {0.f, 0.f, 1.f});
+  Adim(0.15f);
+  EXPECT_FLOAT_EQ(r1->saglik, 100.f);
+  EXPECT_TRUE(m->object()->activeSelf());
+  Adim(0.3f);
+  EXPECT_FLOAT_EQ(r2->saglik, 90.f);
+  EXPECT_FALSE(m->object()->activeSelf());
+
+  // The player's bullet through the dog: nothing; a creature's bullet (layer 9) hurts it.
+  const float kopekSaglik = kopek->saglik;
+  m = Gonder(oyuncu, {-3.f, 0.5f, 2.f}, {0.f, 0.f, 1.f});
+  Adim(0.4f);
+  EXPECT_FLOAT_EQ(kopek->saglik, kopekSaglik);
+  EXPECT_TRUE(m->object()->activeSelf());
+  m->object()->SetActive(false);
+  m = Gonder(oyuncu, {-3.f, 0.5f, 2.f}, {0.f, 0.f, 1.f});
+  m->object()->SetLayer(plat::Layers::NameToLayer("YaratikMermi"));
+  Adim(0.4f);
+  EXPECT_FLOAT_EQ(kopek->saglik, kopekSaglik - 10.f);
+  EXPECT_FALSE(m->object()->activeSelf());
+}
+
+TEST_F(Firing, ModeZeroBulletsPassRivalsAndBulletsEndByTimeRangeOrNearness) {
+  Ac(1, 0);
+  // The player's bullet passes the rival 8 m ahead and ends by range (1.1 x 10) on a tenth frame.
+  auto* m = Gonder(oyuncu, {0.f, 1.2f, 1.f}, {0.f, 0.f, 1.f});
+  m->menzil = 10.f;
+  m->imhaZamani = 0.f;
+  Adim(0.45f);
+  EXPECT_FLOAT_EQ(savascilar[1]->saglik, 100.f);
+  EXPECT_TRUE(m->object()->activeSelf());
+  Adim(0.4f);
+  EXPECT_FALSE(m->object()->activeSelf());
+  EXPECT_LT(m->transform().position().z, 1.f + 11.f + 10 * 20.f / 50.f + 0.5f);
+
+  // A flame stays where its creature holds it and burns what it touches for good.
+  m = Gonder(oyuncu, {3.f, 1.f, 4.f}, {0.f, 0.f, 1.f});
+  m->alev = true;
+  m->imhaZamani = 0.f;
+  m->menzil = 1000.f;
+  const float saglik = yaratik->saglik;
+  Adim(3.f);
+  EXPECT_TRUE(m->object()->activeSelf());
+  EXPECT_FLOAT_EQ(m->transform().position().z, 4.f);
+  EXPECT_LT(yaratik->saglik, saglik);
+  m->object()->SetActive(false);
+
+  // A sky-fall that times out still deals its area damage, and its marker goes.
+  plat::Object* isaret = scene().CreateObject("GoktenIsaret");
+  m = Gonder(oyuncu, {0.f, 5.f, 1.f}, {0.f, 0.f, 1.f}, 0.f);
+  m->goktenDecali = isaret;
+  m->hasarYaricapi = 6.f;
+  m->atesleyenNesne = yaratik->object();
+  m->imhaZamani = plat::Time::time + 0.1f;
+  Adim(0.5f);
+  EXPECT_FALSE(m->object()->activeSelf());
+  EXPECT_FALSE(isaret->activeSelf());
+  EXPECT_FLOAT_EQ(oyuncu->saglik, 90.f);
+  EXPECT_FLOAT_EQ(savascilar[1]->saglik, 100.f);  // 8 m off
+  m->goktenDecali = nullptr;
+  m->atesleyenNesne = oyuncu->object();
+
+  // A skull 3.9 from its target ends at the next nearness check, within 0.6 s.
+  m = Gonder(oyuncu, {0.f, 0.f, 3.9f}, {0.f, 0.f, 1.f}, 0.f);
+  m->kurukafa = true;
+  m->takipEdilecek = oyuncu->object();
+  m->imhaZamani = 0.f;
+  m->KuruKafaGucRutiniBaslat();
+  EXPECT_GT(Bekle([&] { return !m->object()->activeSelf(); }, 1.f), 0.f);
+  EXPECT_LE(Bekle([&] { return !m->object()->activeSelf(); }, 1.f), 0.6f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Strikes.
+
+TEST_F(Firing, StrikesReachByWeaponAndHurtFightersOnlyInModeOne) {
+  for (int mod : {1, 0}) {
+    SCOPED_TRACE(mod);
+    Ac(1, mod);
+    auto* r1 = savascilar[1];
+    auto* r2 = savascilar[2];
+    // The axe (reach 2) reaches a creature of radius 1.5 at 3.4, not at 3.6: 15 damage.
+    yaratik->yaricap = 1.5f;
+    Tut(r1, kBalta, 0, 0);
+    YaratigaHedefle(r1);
+    const float saglik = yaratik->saglik;
+    for (float d : {3.4f, 3.6f}) {
+      Yerlestir(r1, yaratik->transform().position() + glm::vec3(0.f, 0.f, d));
+      r1->BaltaylaVur();
+    }
+    EXPECT_FLOAT_EQ(yaratik->saglik, saglik - 15.f);
+    EXPECT_EQ(r1->vuruslar, 1);
+
+    // A fighter 2 away: the swing's reach is strict, the punch's is not; with slowing and poison.
+    Yerlestir(r1, {5.f, 0.f, 0.f});
+    Yerlestir(r2, {7.f, 0.f, 0.f});
+    Hedefle(r1, r2);
+    r1->yavaslatmaMiktari = 0.3f;
+    r1->zehirMiktari = 2.f;
+    r1->BaltaylaVur();
+    EXPECT_FLOAT_EQ(r2->saglik, 100.f);
+    Tut(r1, "Yumruk", 0, 0);
+    r1->YumrukAt();
+    if (mod == 1) {
+      EXPECT_FLOAT_EQ(r2->saglik, 95.f);
+      EXPECT_FLOAT_EQ(r2->yavaslamaMiktari, 0.3f);
+      EXPECT_GT(r2->uzerindekiZehir, 0.f);
+    } else {
+      EXPECT_FLOAT_EQ(r2->saglik, 100.f);
+    }
+  }
+
+  // The player's punch outside fire mode does nothing, not even its swing sound.
+  auto* r1 = savascilar[1];
+  Yerlestir(oyuncu, {-5.f, 0.f, 0.f});
+  Yerlestir(r1, {-4.f, 0.f, 0.f});
+  Tut(oyuncu, "Yumruk", 0, 0);
+  Hedefle(oyuncu, r1);
+  oyuncu->atesEtmeModu = false;
+  const int sira = oyuncu->yumrukSavurSesSira;
+  oyuncu->YumrukAt();
+  EXPECT_EQ(oyuncu->yumrukSavurSesSira, sira);
+  EXPECT_EQ(oyuncu->vuruslar, 0);
+  // In fire mode it swings (its sound plays) but, in mode 0, hits no fighter (no hit sound).
+  oyuncu->atesEtmeModu = true;
+  oyuncu->YumrukAt();
+  EXPECT_NE(oyuncu->yumrukSavurSesSira, sira);
+  EXPECT_EQ(oyuncu->yumrukHitSesSira, 0);
+  EXPECT_FLOAT_EQ(r1->saglik, 100.f);
+}
+
+TEST_F(Firing, AnEmptyRifleIsSwungAsAClubThroughTheAnimatorAndLocksTheNextShot) {
+  Ac(1, 0);
+  // The rifle row's strike: reach 1.5 (+ the creature's 0.5), 11 x (1 + 25 / 50) = 16.5 -> 16.
+  oyuncu->baltaBonus = 25.f;
+  Tut(oyuncu, kTufek, 0, 0);
+  yaratik->transform().SetPosition({0.f, 0.f, 1.95f});
+  oyuncu->vurulabilecekler = {yaratik->object()};
+  const float saglik = yaratik->saglik;
+  oyuncu->AtesEtmeButonuGercekBasma();
+  oyuncu->AtesEtmeButonuBasildi();
+  // The swing lands 0.6 / 2.5 = 0.24 s into the clip.
+  EXPECT_GT(Bekle([&] { return yaratik->saglik < saglik; }, 1.f), 0.2f);
+  EXPECT_FLOAT_EQ(yaratik->saglik, saglik - 16.f);
+  EXPECT_TRUE(oyuncu->yakinDovusKilidiVar);
+  EXPECT_TRUE(oyuncu->yakinDovusAnimAktif);
+  EXPECT_FLOAT_EQ(oyuncu->animKontrol->GetLayerWeight(7), 1.f);
+  // Loaded again with the finger still down, the first shot waits for the lock's release: 0.3 s
+  // after the first loaded attempt.
+  Tut(oyuncu, kTufek, 3, 10);
+  yaratik->transform().SetPosition({0.f, 0.f, 6.f});
+  const float t = Bekle([&] { return oyuncu->atilanMermi > 0; }, 2.f);
+  EXPECT_GE(t, 0.3f - 0.021f);
+  EXPECT_FALSE(oyuncu->yakinDovusKilidiVar);
+  EXPECT_FALSE(oyuncu->yakinDovusKilidiKapatmaRutinAktif);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A fight.
+
+TEST_F(Firing, ThePlayerHoldingFireKillsAStandingRivalWithFourRevolverHits) {
+  Ac(3, 1);
+  auto* rakip = savascilar[1];
+  Yerlestir(rakip, {0.f, 0.f, 6.f});
+  Yerlestir(savascilar[2], {25.f, 0.f, 25.f});
+  Yerlestir(savascilar[3], {-25.f, 0.f, 25.f});
+  rakip->maxSaglik = rakip->saglik = 50.f;
+  Tut(oyuncu, kTabanca, 7, 16);
+  Frames(1, 0.02f);
+  // The on-screen button, pressed and held.
+  auto& es = scene().Service<plat::EventSystem>();
+  ASSERT_TRUE(es.PressObject("AtesEtmeButonu"));
+  EXPECT_TRUE(oyuncu->atesEtmeButonuGercekteBasili);
+  EXPECT_TRUE(oyuncu->atesEtmeButonuBasili);
+  const float bas = plat::Time::time;
+  std::vector<float> saglik;
+  const float sure = Bekle(
+      [&] {
+        if (saglik.empty() || saglik.back() != rakip->saglik) saglik.push_back(rakip->saglik);
+        return rakip->olu;
+      },
+      3.f);
+  ASSERT_GE(sure, 0.f) << "still alive after 3 s";
+  EXPECT_LE(plat::Time::time - bas, 3.f);
+  EXPECT_EQ(saglik, (std::vector<float>{50.f, 36.f, 22.f, 8.f, 0.f}));
+  EXPECT_EQ(oyuncu->silah[6].sarjordekiMermiSayisi, 3);
+  EXPECT_EQ(oyuncu->tabancaMermiSayisi, 12);
+  es.ReleaseAll();
+  EXPECT_FALSE(oyuncu->atesEtmeButonuGercekteBasili);
+  Adim(0.4f);
+  EXPECT_FALSE(oyuncu->atesEtmeButonuBasili);
 }
 
 }  // namespace
