@@ -6,8 +6,8 @@
 // fighters start each frame at full health with full magazines where they first stood. Per-
 // iteration time is one steady frame of the whole scene; the counters are heap allocations per
 // steady frame (the target is none), bullets in flight, bullets launched and hits per second.
-// Measured: every steady-frame allocation is Bullet's broadphase tree making a node when a moving
-// trigger is put back into it; with the pellets' colliders off the frame allocates nothing.
+// Bullet's broadphase tree makes a node each time a moving trigger goes back into it: the engine's
+// Bullet allocator (platform/physics/BulletMemory) hands out freed nodes again, so it costs nothing.
 #include <stdlib.h>
 
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/physics/BulletMemory.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -342,6 +343,7 @@ struct PhysicsWorld::Impl {
     rot = o.transform().rotation();
   }
 
+  BulletMemory memory;  // first: Bullet's allocator is in place before it makes anything
   Scene& scene;
   PairFilter filter;
   PairWatcher watcher;
