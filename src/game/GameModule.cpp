@@ -117,7 +117,21 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<ElBombasi>();
   reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
   reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
+  // Shots, bullets and melee: the fire button's four calls and the attack clips' events.
   reg.Register<MermiDavranis>();
+  reg.Register<MermiTrailPlugIn>();
+  for (const auto& [isim, yontem] : std::initializer_list<std::pair<const char*, void (KarakterKontrolcu::*)()>>{
+           {"AtesEtmeButonuGercekBasma", &KarakterKontrolcu::AtesEtmeButonuGercekBasma},
+           {"AtesEtmeButonuBasildi", &KarakterKontrolcu::AtesEtmeButonuBasildi},
+           {"AtesEtmeButonuGercekKaldirma", &KarakterKontrolcu::AtesEtmeButonuGercekKaldirma},
+           {"AtesEtmeButonuKaldirildi", &KarakterKontrolcu::AtesEtmeButonuKaldirildi},
+           {"AtesEtmeVSButonIslemleri", &KarakterKontrolcu::AtesEtmeVSButonIslemleri},
+           {"AtesEt", &KarakterKontrolcu::AtesEt},
+           {"BaltaylaVur", &KarakterKontrolcu::BaltaylaVur},
+           {"YumrukAt", &KarakterKontrolcu::YumrukAt},
+           {"YakinDovusAnimAktifLestir", &KarakterKontrolcu::YakinDovusAnimAktifLestir},
+           {"YakinDovusAnimPasiflestir", &KarakterKontrolcu::YakinDovusAnimPasiflestir}})
+    reg.RegisterMethod<KarakterKontrolcu>(isim, yontem);
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

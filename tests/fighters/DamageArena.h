@@ -49,12 +49,12 @@ class DamageArena : public match_test::MatchFixture {
     game::ArayuzYonetim::ifadeler = tablo;
   }
 
-  // Loads the arena, sets the fighters up and runs their first frame.
-  void Yukle(uint64_t seed = 1, int mod = 1) {
+  // Loads the arena (or another of this folder), sets the fighters up and runs their first frame.
+  void Yukle(uint64_t seed = 1, int mod = 1, const char* dosya = "hasar_arena.json") {
     plat::Random::Seed(seed);
     game::ArayuzYonetim::oyunModu = mod;
     IfadeleriYukle();
-    std::ifstream in(std::string(ADA_TEST_SOURCE_DIR) + "/tests/fighters/hasar_arena.json");
+    std::ifstream in(std::string(ADA_TEST_SOURCE_DIR) + "/tests/fighters/" + dosya);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string metin = ss.str();

@@ -104,6 +104,8 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("tepeBariMetinOrnek", tepeBariMetinOrnek);
   f("erkekOlmeSesi", erkekOlmeSesi);
   f("kadinOlmeSesi", kadinOlmeSesi);
+  // Firing, shots and melee.
+  AtesAlanlariniBagla(f);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -205,6 +207,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     Yaz(seviyeXPBariXPMetin, "0/" + std::to_string(seviyeXPGereksinimleri[2]));
     for (int i = 0; i < 4; ++i) Yaz(arayuzMermiSay[i], "0");
     SilahArayuzunuBagla();
+    AtesButonunuBagla();
   }
 
   // 11.

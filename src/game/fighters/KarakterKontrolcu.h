@@ -512,6 +512,55 @@ class KarakterKontrolcu : public plat::Component {
   bool hareketKarariBeklet = false;
   KopekOyun* kopekScript = nullptr;
 
+  // ===== Firing, shots, bullet pools and melee =====
+  // (KarakterKontrolcuAtes.cpp: the fire checks, the fire request and the fire button;
+  // KarakterKontrolcuMermi.cpp: the bullet pools and the shot; KarakterKontrolcuYakinDovus.cpp:
+  // the swing and the punch)
+  // The scene values of this part, bound from Fields.
+  void AtesAlanlariniBagla(plat::FieldVisitor& f);
+  // The player's fire button, found by name under the canvas where the scene leaves it empty; its
+  // pointer down and up reach the four operations of the button.
+  void AtesButonunuBagla();
+  void AtesEtmeButonuGercekBasma();
+  void AtesEtmeButonuGercekKaldirma();
+  void AtesEtmeVSButonIslemleri();
+  plat::Routine BekleAtesEtmeButonuKaldir();
+  plat::Object* HavuzdanMermiAl(int MermiTuru);
+  // Animation event of the shooting clips.
+  void AtesEt();
+  void TabancaAtesSesiCikar(int tabancaNo);
+  void TufekAtesSesiCikar();
+  void SniperAtesSesiCikar();
+  void PompaliAtesSesiCikar();
+  // Animation events of the swing and punch clips.
+  void BaltaylaVur();
+  void YumrukAt();
+  void YakinDovusAnimAktifLestir();
+  void YakinDovusAnimPasiflestir();
+  plat::Routine BekleYakinDovusKilidiKapat();
+  // The swing (true) or the punch, after the punch's fire-mode test.
+  void YakinDovusVurusu(bool balta);
+  // The fighter's idle dog takes the creature being attacked (outside the tutorial).
+  void KopekHedefAlsin();
+  float noktayaSonAtes = -100.f;
+  float vurusAraligi = 0.f;
+  plat::Vector3 hedefKonumu{0.f};
+  plat::Vector3 yzGidilecekNokta{0.f};
+  plat::RoutineHandle atesetmeButonuKaldirmaRutin;
+  bool yakinDovusKilidiVar = false, yakinDovusKilidiKapatmaRutinAktif = false, yakinDovusAnimAktif = false;
+  plat::RoutineHandle yakinDovusKilidiKapatmaRutin;
+  std::vector<plat::Object*> mermiHavuzuTabanca, mermiHavuzuSniper, mermiHavuzuTufek, mermiHavuzuPompali;
+  plat::Object *mermiOrnekTabanca = nullptr, *mermiOrnekSniper = nullptr, *mermiOrnekTufek = nullptr,
+               *mermiOrnekPompali = nullptr;  // templates
+  std::vector<plat::AudioSource*> tabanca0AtesSesleri, tabanca1AtesSesleri, tabanca2AtesSesleri, tufekAtesSesleri,
+      sniperAtesSesleri, pompaliAtesSesleri;
+  int tabanca0AtesSesSira = 0, tabanca1AtesSesSira = 0, tabanca2AtesSesSira = 0, tufekAtesSesSira = 0,
+      sniperAtesSesSira = 0, pompaliAtesSesSira = 0;
+  std::vector<plat::AudioSource*> baltaSavurSesleri, baltaHitSesleri, yumrukSavurSesleri, yumrukHitSesleri;
+  int baltaSavurSesSira = 0, baltaHitSesSira = 0, yumrukSavurSesSira = 0, yumrukHitSesSira = 0;
+  int atilanMermi = 0;  // bullets this fighter launched (the run report's)
+  int vuruslar = 0;     // strikes of this fighter that reached their target (the run report's)
+
  private:
   const std::string& Ifade(int satir) const;
   void AnimFloat(const char* isim, float deger);

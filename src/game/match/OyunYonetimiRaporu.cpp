@@ -219,6 +219,17 @@ void HasarAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("patlayanBomba", k.patlayanBomba);
 }
 
+// Firing: fire mode and button, the target, the melee lock, bullets launched and strikes landed.
+void AtesAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("atesEtmeModu", k.atesEtmeModu);
+  s.Set("atesEtmeButonuBasili", k.atesEtmeButonuBasili);
+  s.Set("atesEdilebilir", k.atesEdilebilir);
+  s.Set("hedef", k.vurulacakRakip ? ReportValue(k.vurulacakRakip->name()) : ReportValue());
+  s.Set("yakinDovusKilidiVar", k.yakinDovusKilidiVar);
+  s.Set("atilanMermi", k.atilanMermi);
+  s.Set("vuruslar", k.vuruslar);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -242,6 +253,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       SavasciAlanlari(*k, s);
       SilahAlanlari(*k, s);
       HasarAlanlari(*k, s);
+      AtesAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }
