@@ -14,6 +14,8 @@
 #include "game/fighters/SilahSlotu.h"
 #include "game/fighters/SilahSlotuCikar.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
+#include "game/fighters/YetenekSecimButonu.h"
+#include "game/fighters/ElektrikArki.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
@@ -91,6 +93,11 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
   reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
   reg.Register<TepeBariGenel>();
+  // Levels and perks: the level-up cards, the health button and the arc's look.
+  reg.Register<YetenekSecimButonu>();
+  reg.RegisterMethod<YetenekSecimButonu>("tiklandi", &YetenekSecimButonu::tiklandi);
+  reg.RegisterMethod<KarakterKontrolcu>("SaglikButonuTiklandi", &KarakterKontrolcu::SaglikButonuTiklandi);
+  reg.Register<ElektrikArki>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

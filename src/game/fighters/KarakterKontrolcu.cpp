@@ -104,6 +104,14 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("tepeBariMetinOrnek", tepeBariMetinOrnek);
   f("erkekOlmeSesi", erkekOlmeSesi);
   f("kadinOlmeSesi", kadinOlmeSesi);
+  // Levels and perks.
+  f("yetenekGorselleri", yetenekGorselleri);
+  f("levelUpPanelSesleri", levelUpPanelSesleri);
+  f("levelSecimTamamSes", levelSecimTamamSes);
+  f("elektrikArkiSes", elektrikArkiSes);
+  f("mermiSayisiPaneli", mermiSayisiPaneli);
+  f("joystickGO", joystickGO);
+  f("atesEtmeButonuGO", atesEtmeButonuGO);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -205,6 +213,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     Yaz(seviyeXPBariXPMetin, "0/" + std::to_string(seviyeXPGereksinimleri[2]));
     for (int i = 0; i < 4; ++i) Yaz(arayuzMermiSay[i], "0");
     SilahArayuzunuBagla();
+    SeviyeArayuzunuBagla();
   }
 
   // 11.
