@@ -38,8 +38,9 @@ TEST_F(LevelsInMatch, ModeTwoStandsStillOnTheCardsUntilTheScriptedPick) {
   auto& m = Launch(match_test::Mode(2, 0), 5);
   Frames(1);
   // A first match of mode 2 explains the day; the window would lie over the cards.
-  if (plat::Object* yardim = Obj("GeceGunduzAciklama"); yardim && yardim->activeInHierarchy())
+  if (plat::Object* yardim = Obj("GeceGunduzAciklama"); yardim && yardim->activeInHierarchy()) {
     ASSERT_TRUE(plat::EventSystem::Current()->ClickObject("GeceGunduzAciklamaKapatButon"));
+  }
   auto* oyuncu = Savasci(m.oyuncuKarakter);
   ASSERT_NE(oyuncu, nullptr);
   ASSERT_EQ(oyuncu->oyunModu, 2);

@@ -351,10 +351,11 @@ TEST_F(Levels, LifeStealHealsATenthPerLevelOfTheVictimsMaximum) {
     oyuncu->canEm(200.f);
     EXPECT_FLOAT_EQ(oyuncu->saglik, d.beklenen);
     const auto metinler = Metinler(oyuncu);
-    if (d.metin)
+    if (d.metin) {
       EXPECT_EQ(metinler, std::vector<std::string>{d.metin});
-    else
+    } else {
       EXPECT_TRUE(metinler.empty());
+    }
   }
   // Level 0 steals nothing.
   Yukle();

@@ -3,8 +3,11 @@
 // and life steal, and the two perks of beaten bosses: the one-shot health button and the electric
 // arc.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <tuple>
 
 #include "game/creatures/KopekOyun.h"
 #include "game/creatures/Tabuk.h"
