@@ -278,6 +278,13 @@ TEST_F(Levels, TheModeTwoOfferStopsTheMatchAndThePickStartsItWithNothingHeld) {
   auto* es = plat::EventSystem::Current();
   ASSERT_TRUE(es->PressObject("Variable Joystick"));
   ASSERT_TRUE(oyuncu->joystick->isHeld());
+  // A second finger on the fire button (the health button's place stands in for it).
+  plat::Object* ates = Nesne("SaglikButonu");
+  ates->SetActive(true);
+  oyuncu->atesEtmeButonuGO = ates;
+  ASSERT_TRUE(es->PressObject("SaglikButonu", 1));
+  auto* atesButonu = ates->GetComponent<plat::Button>();
+  ASSERT_TRUE(atesButonu->isPressed());
   oyuncu->atesEtmeButonuBasili = oyuncu->atesEtmeModu = true;
   oyuncu->TepeBarindanMetinCikar("a", {1.f, 1.f, 1.f, 1.f});
   oyuncu->TepeBarindanMetinCikar("b", {1.f, 1.f, 1.f, 1.f});
@@ -302,6 +309,10 @@ TEST_F(Levels, TheModeTwoOfferStopsTheMatchAndThePickStartsItWithNothingHeld) {
     EXPECT_TRUE(Acik(o)) << o->name();
   EXPECT_FALSE(Acik(oyuncu->sarjorArkaPlan));  // it was off before the offer
   EXPECT_FALSE(oyuncu->joystick->isHeld());
+  EXPECT_FALSE(atesButonu->isPressed());
+  oyuncu->saglik = 50.f;
+  es->PointerUp(*es->ScreenCenterOf("SaglikButonu"), 1);
+  EXPECT_FLOAT_EQ(oyuncu->saglik, 50.f) << "the finger lifting later clicks nothing";
   EXPECT_FALSE(Acik(oyuncu->siralamaPaneli));  // no ranking in mode 2
   EXPECT_EQ(oyuncu->seviyeSecenekKullanilmaSayisi[static_cast<std::size_t>(no)], 1);
   Frames(3);

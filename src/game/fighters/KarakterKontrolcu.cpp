@@ -110,8 +110,6 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("levelSecimTamamSes", levelSecimTamamSes);
   f("elektrikArkiSes", elektrikArkiSes);
   f("mermiSayisiPaneli", mermiSayisiPaneli);
-  f("joystickGO", joystickGO);
-  f("atesEtmeButonuGO", atesEtmeButonuGO);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
