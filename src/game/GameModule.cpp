@@ -19,6 +19,8 @@
 #include "game/fighters/SilahSlotu.h"
 #include "game/fighters/SilahSlotuCikar.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
+#include "game/fighters/YetenekSecimButonu.h"
+#include "game/fighters/ElektrikArki.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
@@ -132,6 +134,11 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
            {"YakinDovusAnimAktifLestir", &KarakterKontrolcu::YakinDovusAnimAktifLestir},
            {"YakinDovusAnimPasiflestir", &KarakterKontrolcu::YakinDovusAnimPasiflestir}})
     reg.RegisterMethod<KarakterKontrolcu>(isim, yontem);
+  // Levels and perks: the level-up cards, the health button and the arc's look.
+  reg.Register<YetenekSecimButonu>();
+  reg.RegisterMethod<YetenekSecimButonu>("tiklandi", &YetenekSecimButonu::tiklandi);
+  reg.RegisterMethod<KarakterKontrolcu>("SaglikButonuTiklandi", &KarakterKontrolcu::SaglikButonuTiklandi);
+  reg.Register<ElektrikArki>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();

@@ -106,6 +106,12 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("kadinOlmeSesi", kadinOlmeSesi);
   // Firing, shots and melee.
   AtesAlanlariniBagla(f);
+  // Levels and perks.
+  f("yetenekGorselleri", yetenekGorselleri);
+  f("levelUpPanelSesleri", levelUpPanelSesleri);
+  f("levelSecimTamamSes", levelSecimTamamSes);
+  f("elektrikArkiSes", elektrikArkiSes);
+  f("mermiSayisiPaneli", mermiSayisiPaneli);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -208,6 +214,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     for (int i = 0; i < 4; ++i) Yaz(arayuzMermiSay[i], "0");
     SilahArayuzunuBagla();
     AtesButonunuBagla();
+    SeviyeArayuzunuBagla();
   }
 
   // 11.

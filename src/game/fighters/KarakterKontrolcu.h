@@ -560,6 +560,41 @@ class KarakterKontrolcu : public plat::Component {
   int baltaSavurSesSira = 0, baltaHitSesSira = 0, yumrukSavurSesSira = 0, yumrukHitSesSira = 0;
   int atilanMermi = 0;  // bullets this fighter launched (the run report's)
   int vuruslar = 0;     // strikes of this fighter that reached their target (the run report's)
+  // ===== Levels, abilities and boss perks (KarakterKontrolcuSeviye.cpp) =====
+  // The two distinct abilities of one offer, each still below its limit.
+  std::array<int, 2> levelUpSecenekleriniBelirle();
+  // Applies an ability: the player's card or the rival's routine chose it.
+  void YetenekSecimButonuTiklandi(int yetenekNo);
+  // The effect of an ability from the table, once its use is counted.
+  void YetenegiUygula(int yetenekNo);
+  plat::Routine BekleSeviyeAtla();
+  plat::Routine SurekliIyilesme();
+  plat::Routine BekleSeviyeAtlamaEfektiOynat();
+  plat::Routine BekleArkBitir();
+  // Life steal after a creature this fighter killed.
+  void canEm(float olenMaxHP);
+  void SaglikButonuTiklandi();
+  // The fighter's own action report.
+  plat::Routine VTyeEylemGonder(std::string eylem);
+  // The player's level-up cards, health button and ammunition panel, found by name under the
+  // canvas where the scene leaves them empty; the health button calls SaglikButonuTiklandi.
+  void SeviyeArayuzunuBagla();
+  // What the mode-2 offer hides while the match stands still, and shows again after the pick.
+  void DurdurmaGorunumu(bool gorunur);
+  // The chicken's appearance (the companion code's).
+  plat::Routine BekleTabukCikar();
+  std::vector<std::string> yetenekGorselleri;  // sprite names by ability row (18)
+  std::vector<plat::AudioSource*> levelUpPanelSesleri;
+  int levelUpPanelSesSirasi = 0;
+  plat::AudioSource* levelSecimTamamSes = nullptr;
+  plat::AudioSource* elektrikArkiSes = nullptr;
+  plat::Object* mermiSayisiPaneli = nullptr;
+  bool seviyeAtlamaKorutinAktif = false;
+  // The run report's: arcs that struck and whether the health button was used.
+  int arkSayisi = 0;
+  bool saglikButonuKullanildi = false;
+  // Which of DurdurmaGorunumu's objects the offer switched off.
+  std::array<bool, 7> durdurmaGizledikleri{};
 
  private:
   const std::string& Ifade(int satir) const;

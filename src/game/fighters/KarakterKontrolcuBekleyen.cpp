@@ -26,12 +26,8 @@ void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
 void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
 
-// The ability offer comes with the levels.
-void KarakterKontrolcu::LevelUpSecenegiSun() {}
-
 plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }
 plat::Routine KarakterKontrolcu::OyuncuKarakterYakinlikKontrolu() { co_return; }
-plat::Routine KarakterKontrolcu::ElektrikArkiKontrol() { co_return; }
 
 void KarakterKontrolcu::HizKolaylastirmaCalistir() {
   if (hizKolaylastirmaRutin.IsRunning()) return;

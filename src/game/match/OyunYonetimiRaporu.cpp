@@ -230,6 +230,21 @@ void AtesAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("vuruslar", k.vuruslar);
 }
 
+// Level, abilities and perks.
+void SeviyeAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("yigilanYetenekSecimSayisi", k.yigilanYetenekSecimSayisi);
+  ReportValue yetenekler = ReportValue::Array();
+  for (int n : k.seviyeSecenekKullanilmaSayisi) yetenekler.Push(n);
+  s.Set("yetenekler", std::move(yetenekler));
+  s.Set("seviyeHasarCarpani", k.seviyeHasarCarpani);
+  s.Set("kritikSansi", k.kritikSansi);
+  s.Set("kacinmaSansi", k.kacinmaSansi);
+  s.Set("menzilKatsayisi", k.menzilKatsayisi);
+  s.Set("atesEtmeHizKatsayisi", k.atesEtmeHizKatsayisi);
+  s.Set("arkSayisi", k.arkSayisi);
+  s.Set("saglikButonuKullanildi", k.saglikButonuKullanildi);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -254,6 +269,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       SilahAlanlari(*k, s);
       HasarAlanlari(*k, s);
       AtesAlanlari(*k, s);
+      SeviyeAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }
