@@ -34,7 +34,17 @@ assert r["menu"]["profile"]["TutorialTamamlandi"] is True and r["menu"]["profile
 assert "oyuntiklandi" in r["web"]["actions"], r["web"]
 p = m["pools"]
 assert p["xp"] == 15 and p["para"] == 15 and p["kan"] == [10, 5, 5, 5, 5], p
-assert len(p["donanim"]) == 21 and sum(p["donanim"][8:11]) >= 120 and p["donanim"][20] == 30, p
+# The pools as they stand: the first spawns took 15 ammunition items and 2 health kits out.
+assert len(p["donanim"]) == 21 and sum(p["donanim"][8:11]) >= 105 and p["donanim"][20] == 28, p
+g = m["aktifDonanimlar"]
+assert len(g) == 5 and g[0] >= 1 and g[1] >= 1 and m["varolanDonanimlar"] >= sum(g), (g, m["varolanDonanimlar"])
+for k in ["birikenSilahSpawni", "birikenMermiSpawni", "birikenCantaSpawni", "birikenSaglikCadirSpawni",
+          "birikenSaglikSpawni", "birikenZirhSpawni", "birikenSandikSpawni"]:
+    assert isinstance(m[k], int), k
+c = r["creatures"]
+assert c["pool"] + c["spawned"] == 562 and c["chestPool"] == 4, c
+assert c["active"] == c["yaratikSayisi"] and c["beklenenYaratikSayisi"] == 76, c
+assert c["countedDeaths"] == 0 and c["summonedDeaths"] == 0 and c["sentToPlayer"] >= 0, c
 assert p["cadir"] == 4 and p["kristal"] == 0, p
 assert m["points"]["equipment"] >= 80 and m["points"]["tents"] == 4 and m["points"]["chests"] >= 4, m["points"]
 print("report ok:", json.dumps(m)[:160])
