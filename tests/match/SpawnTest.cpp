@@ -464,8 +464,17 @@ TEST_F(Spawns, OneWanderingCreatureIsSentToThePlayerEveryEightSeconds) {
     for (plat::Object* o : m.aktifYaratiklar) n += AI(o)->oyuncuyaYonlendirildi ? 1 : 0;
     return n;
   };
+  // A chest and the boss stand closest to the player: neither is ever sent.
+  const plat::Vector3 H = m.oyuncuKarakter->transform().position();
+  m.birikenSandikSpawni = 1;
+  m.SandikSpawnla();
+  m.YaratikSpawnla(1, 1);
+  plat::Object* sandik = m.aktifYaratiklar[m.aktifYaratiklar.size() - 2];
+  plat::Object* boss = m.aktifYaratiklar.back();
   auto gezdir = [&] {
     for (plat::Object* o : m.aktifYaratiklar) AI(o)->mod = "Gezinme";
+    sandik->transform().SetPosition(H + plat::Vector3(1.f, 0.f, 0.f));
+    boss->transform().SetPosition(H + plat::Vector3(0.f, 0.f, 1.5f));
   };
   gezdir();
   RunSeconds(1.9f);
@@ -479,7 +488,13 @@ TEST_F(Spawns, OneWanderingCreatureIsSentToThePlayerEveryEightSeconds) {
   gezdir();
   RunSeconds(0.3f);
   EXPECT_EQ(gonderilenler(), 2);
-  EXPECT_EQ(m.oyuncuyaGonderilenSayisi, 2);
+  // The third pick takes another creature, never one already sent.
+  gezdir();
+  RunSeconds(8.f);
+  EXPECT_EQ(gonderilenler(), 3);
+  EXPECT_EQ(m.oyuncuyaGonderilenSayisi, 3);
+  EXPECT_FALSE(AI(sandik)->oyuncuyaYonlendirildi);
+  EXPECT_FALSE(AI(boss)->oyuncuyaYonlendirildi);
 }
 
 }  // namespace
