@@ -299,6 +299,8 @@ class YaratikAI : public plat::Component {
   plat::Routine GosterRutini();
   // Helpers of the set-up and the loop.
   void TepeBariniKur();
+  // Puts the bar over the creature at its size for the camera.
+  void TepeBariniYerlestir();
   void MermiHavuzuOlustur(int sayi);
   void GoktenInenDecalHavuzuOlustur(int sayi);
   void SpawnHavuzuOlustur();

@@ -1,9 +1,10 @@
 // Operations of the creature that its perception, damage, attack and death code fill in. Until
 // then each does the least the behaviour loop needs: the routines end at once (tests and the
-// match write what they would), a death only marks the creature dead, a firing spot is the
+// match write what they would), a death only marks the creature dead and tells the match, a firing spot is the
 // target's place, boss 2's bomb only sits where it was readied, a hit takes its amount off the
 // health (a creature at 0 dies) and a fighter's death changes nothing.
 #include "game/creatures/YaratikAI.h"
+#include "game/match/OyunYonetimi.h"
 #include "platform/core/Object.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void YaratikAI::Olum(plat::Object* olduren) {
   (void)olduren;
   olu = true;
   mod = "Olu";
+  // The match counts the death of a pooled or summoned creature (a boss reports elsewhere).
+  if (oyunYonetimiScript && !ogreticiYaratik && bossNum <= 0) oyunYonetimiScript->YaratikOldu(object(), olduren, spawned);
 }
 
 plat::Vector3 YaratikAI::AtesEtmePozisyonuBul(int denemeSayisi) {

@@ -20,6 +20,13 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   ReportValue v = ReportValue::Object();
   v.Set("pool", static_cast<int>(m.yaratikHavuzu.size()));
   v.Set("active", static_cast<int>(m.aktifYaratiklar.size()));
+  v.Set("chestPool", static_cast<int>(m.sandikHavuzu.size()));
+  v.Set("yaratikSayisi", m.yaratikSayisi);
+  v.Set("beklenenYaratikSayisi", m.beklenenYaratikSayisi);
+  v.Set("spawned", m.spawnlananYaratikSayisi);
+  v.Set("countedDeaths", m.sayilanOlumSayisi);
+  v.Set("summonedDeaths", m.cagrilanOlumSayisi);
+  v.Set("sentToPlayer", m.oyuncuyaGonderilenSayisi);
   // Every creature switched on in the scene, minions and bosses included.
   std::vector<plat::Object*> rakipler;
   if (plat::Scene* s = m.scene()) s->FindAllWithTag("Rakip", rakipler);

@@ -101,6 +101,8 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("CantaLootlari", CantaLootlari);
   f("ZirhLootlari", ZirhLootlari);
   f("yaratiklar", yaratiklar);
+  f("bosslar", bosslar);
+  f("aySlider", aySlider);
   f("silahLootSiralari", silahLootSiralari);
   f("mermiLootSiralari", mermiLootSiralari);
   f("cantaLootSiralari", cantaLootSiralari);
@@ -333,6 +335,7 @@ void OyunYonetimi::Awake() {
     StartRoutine(VTyeEylemGonder("oyuntiklandi"));
     StartRoutine(BirikenleriSpawnla());
     StartRoutine(GereksizLootlariTemizle());
+    StartRoutine(OyuncuyaYaratikGonderPeriyodu());
   }
 
   // 33. The camera over the player's fighter.
@@ -559,20 +562,6 @@ plat::Routine OyunYonetimi::VTyeKupaGonder(std::string veri) { return web::KupaG
 // The way back to the menu and the process end come with the end screens.
 void OyunYonetimi::OyundanCikTiklandi() {}
 void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
-
-void OyunYonetimi::DalgaSpawnNumaralariVeMiktarlariAta() {}
-void OyunYonetimi::YaratikHavuzuOlustur() {}
-void OyunYonetimi::SandikHavuzuOlustur() {}
-void OyunYonetimi::YaratikSpawnla(int bossNum, int denemeSayisi) {}
-void OyunYonetimi::SilahSpawnla() {}
-void OyunYonetimi::SaglikSpawnla() {}
-void OyunYonetimi::SaglikCadirSpawnla() {}
-void OyunYonetimi::CantaSpawnla() {}
-void OyunYonetimi::MermiSpawnla() {}
-void OyunYonetimi::DonanimAlindi(plat::Object* alinan) { (void)alinan; }
-
-plat::Routine OyunYonetimi::BirikenleriSpawnla() { co_return; }
-plat::Routine OyunYonetimi::GereksizLootlariTemizle() { co_return; }
 
 plat::Routine OyunYonetimi::KalanSureGuncelle() {
   // The first step, at creation: the first measure (no frame counted yet).

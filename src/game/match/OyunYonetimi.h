@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ class AudioSource;
 class Camera;
 class Image;
 class Object;
+class Slider;
 class SpriteRenderer;
 class Text;
 }
@@ -158,6 +160,53 @@ class OyunYonetimi : public plat::Component {
   // Started as routines of this controller and never waited for.
   plat::Routine VTyeEylemGonder(std::string eylem);
   plat::Routine VTyeKupaGonder(std::string veri);
+
+  // ---- Creature and chest pools, spawning, equipment spawning and the loot clean-up ----
+  // Speed and damage factors of the pooled creatures, by finished matches (mode 2: its own pair).
+  struct YaratikCarpanlari {
+    float hiz = 0.f;
+    float hasar = 0.f;
+  };
+  static YaratikCarpanlari BitirmeCarpanlari(int oyunModu, int oyunBitirmeSayisi);
+  // The rows of the wave table the pool is built from: [ilk, son).
+  static std::pair<int, int> HavuzSatirlari(int oyunModu, int bossNum);
+  void SandikSpawnla();
+  void ZirhSpawnla();
+  void YaratikOldu(plat::Object* olenYaratik, plat::Object* olduren, bool spawned);
+  void SpawnerSpawnladi(plat::Object* spawnlanan);
+  static plat::Vector3 CemberdeRastgeleNokta(float yaricap);
+  plat::Vector3 DonanimSpawnNoktasiBul(int lootSinif);
+  plat::Object* SaglikCadirSpawnNoktasiBul();
+  void LootunParlakliginiYokEt(plat::Object* parlakligiAlinacakLoot);
+  // One placer step: the first item of sub-pool `altHavuz` to P, registered under `sinif`; an
+  // empty sub-pool sets `sayac` to -50.
+  bool DonanimYerlestir(int sinif, int altHavuz, const plat::Vector3& P, int& sayac);
+  void SiraliDonanimSpawnla(int sinif, const std::vector<int>& siralar, int& sira, int taban, int& sayac);
+  // One step of the scheduler: the first pending spawn in priority order; false when none is due.
+  bool BirikenBirSpawn();
+  // The clean-up's group minima (bag, hat, armour, pistol, axe, sniper, machine gun, shotgun),
+  // with the player's own capped levels in `insanSeviyeleri`.
+  std::array<int, 8> GrupEnAzlari(std::array<int, 8>& insanSeviyeleri) const;
+  // Sends the nearest wandering creature to the player's place, every 8 s from 2 s on.
+  plat::Routine OyuncuyaYaratikGonderPeriyodu();
+  std::vector<plat::Object*> bosslar;  // boss templates, entry b - 1 for boss b
+  plat::Object* bossGO = nullptr;
+  int geceGunduzAktifYaratikSayisi = 0;
+  int buGeceOldurulenYaratikSayisi = 0;
+  bool geceGunduzDalgasiSuruyor = false;
+  plat::Slider* aySlider = nullptr;
+  int birikenSilahSpawni = 0;
+  int birikenMermiSpawni = 0;
+  int birikenCantaSpawni = 0;
+  int birikenSaglikCadirSpawni = 0;
+  int birikenSaglikSpawni = 0;
+  int birikenZirhSpawni = 0;
+  int birikenSandikSpawni = 0;
+  // Counts kept for the run report.
+  int spawnlananYaratikSayisi = 0;
+  int sayilanOlumSayisi = 0;
+  int cagrilanOlumSayisi = 0;
+  int oyuncuyaGonderilenSayisi = 0;
 
   // ===== State =====
 

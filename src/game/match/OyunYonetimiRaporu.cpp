@@ -91,6 +91,20 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
     noktalar.Set("chests", static_cast<int>(m.sandikSpawnNoktalari.size()));
     v.Set("points", std::move(noktalar));
   }
+  // Pending spawns and the ground items by class (weapons, ammunition, bags, armour, health).
+  v.Set("birikenSilahSpawni", m.birikenSilahSpawni);
+  v.Set("birikenMermiSpawni", m.birikenMermiSpawni);
+  v.Set("birikenCantaSpawni", m.birikenCantaSpawni);
+  v.Set("birikenSaglikCadirSpawni", m.birikenSaglikCadirSpawni);
+  v.Set("birikenSaglikSpawni", m.birikenSaglikSpawni);
+  v.Set("birikenZirhSpawni", m.birikenZirhSpawni);
+  v.Set("birikenSandikSpawni", m.birikenSandikSpawni);
+  {
+    ReportValue sinif = ReportValue::Array();
+    for (const auto& l : m.aktifDonanimlar) sinif.Push(ReportValue(static_cast<int>(l.size())));
+    v.Set("aktifDonanimlar", std::move(sinif));
+    v.Set("varolanDonanimlar", static_cast<int>(m.varolanDonanimlar.size()));
+  }
   // What the fighters' set-up leaves on the match.
   v.Set("oyuncuSpawnNoktasiSira", m.oyuncuSpawnNoktasiSira);
   v.Set("oyuncuyaGorunenVerildi", m.oyuncuyaGorunenVerildi);
