@@ -25,7 +25,7 @@ import json, sys
 r = json.load(open(sys.argv[1]))
 m = r["match"]
 assert r["scene"] == "Ada" and r["mode"] == 1, (r["scene"], r["mode"])
-assert m["kalanSure"] == 190 and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
+assert m["kalanSure"] == 185 and m["clockText"] == "3:05" and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
 assert m["beklenenYaratikSayisi"] == 76 and m["siralamaOdulMiktari"] == [450, 240, 110, 40], m
 assert m["muzikCaliyor"] is True and m["oyunAmaciPencereGO"] is True, m
 assert m["hedefFrameHizi"] == 30 and m["golgeMesafesi"] == 80 and m["copToplayiciAcik"] is False, m
@@ -63,7 +63,7 @@ PY
 import json, sys
 r = json.load(open(sys.argv[1]))
 assert r["scene"] == "Ogretici" and r["match"]["tutorial"] is True, r["match"]
-assert r["match"]["kalanSure"] == 500000 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
+assert r["match"]["kalanSure"] == 499998 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
 assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter"], r["fighters"]
 assert "oyuntiklandi" not in r["web"]["actions"], r["web"]
 p = r["match"]["pools"]
