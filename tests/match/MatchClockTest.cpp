@@ -42,14 +42,15 @@ TEST_F(MatchClock, PendingSpawnsRiseWhereTheSecondsAreMultiplesOfTheirDivisors) 
       {9, true, {0, 1, 0, 0, 0, 0, 0}},
       {40, true, {0, 0, 0, 0, 1, 0, 0}},
   };
+  auto sayaclar = [&m] {
+    return std::array<int, 7>{m.birikenSilahSpawni,  m.birikenMermiSpawni, m.birikenCantaSpawni,
+                              m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni, m.birikenZirhSpawni,
+                              m.birikenSandikSpawni};
+  };
   for (const Satir& s : tablo) {
-    const auto once = std::array<int, 7>{m.birikenSilahSpawni, m.birikenMermiSpawni,      m.birikenCantaSpawni,
-                                         m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni, m.birikenZirhSpawni,
-                                         m.birikenSandikSpawni};
+    const auto once = sayaclar();
     m.BirikenSpawnlariArtir(s.sure, s.gunduz);
-    const auto sonra = std::array<int, 7>{m.birikenSilahSpawni, m.birikenMermiSpawni,      m.birikenCantaSpawni,
-                                          m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni, m.birikenZirhSpawni,
-                                          m.birikenSandikSpawni};
+    const auto sonra = sayaclar();
     for (std::size_t i = 0; i < 7; ++i)
       EXPECT_EQ(sonra[i] - once[i], s.artis[i]) << s.sure << (s.gunduz ? " (day)" : "") << " counter " << i;
   }

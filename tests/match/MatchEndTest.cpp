@@ -224,5 +224,31 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
   }
 }
 
+TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
+  auto& m = Launch(Mode(1, 0), 4);
+  Frames(1);
+  const std::pair<const char*, int> puanlar[] = {{"OyuncuKarakter", 4}, {"DusmanKarakter1", 8}, {"OyuncuKarakter", 6},
+                                                 {"DusmanKarakter2", 2}, {"DusmanKarakter2", 6}, {"DusmanKarakter3", 6}};
+  for (auto [ad, puan] : puanlar) {
+    m.OyuncuyaPuanEkle(ad, puan);
+    RunSeconds(5.f, 0.25f);
+  }
+  Oldur(m, m.dusmanKarakter3, m.oyuncuKarakter);
+  RunSeconds(200.f, 0.25f);
+  const plat::ReportValue r = plat::RunReport::Section("match");
+  EXPECT_TRUE(r["oyunBitti"].asBool());
+  EXPECT_EQ(r["bitisNedeni"].asText(), "SureDoldu");
+  EXPECT_EQ(r["clockText"].asText(), "0:00");
+  EXPECT_EQ(r["ticks"].asInt(), 10);
+  EXPECT_EQ(r["oyuncuSira"].asInt(), 0);
+  const std::vector<int> botlar = {r["botSiralari"][0].asInt(), r["botSiralari"][1].asInt(), r["botSiralari"][2].asInt()};
+  EXPECT_EQ(botlar, (std::vector<int>{2, 1, 3})) << "rivals 1 and 2 tied at 8";
+  EXPECT_EQ(r["kazanilanKupa"].asInt(), 6);
+  EXPECT_EQ(r["olenKisiSayisi"].asInt(), 1);
+  EXPECT_EQ(r["siralamaKutusuYerleri"][3].asInt(), 3) << "the dead below the living";
+  EXPECT_EQ(Kayitlar(), std::vector<std::string>{"oyunbitti:SureDoldu:0:0:10:1:2:1"});
+  EXPECT_EQ(plat::prefs::Secure().GetInt("YZZorluk"), 2);
+}
+
 }  // namespace
 }  // namespace match_test

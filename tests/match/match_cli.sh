@@ -109,6 +109,29 @@ for w in p["slotlar"]:
 print("set-up ok:", json.dumps(s), p["slotlar"], p["mermi"], p["seciliSilah"])
 PY
     ;;
+  # A whole PvP match from the command line: the clock runs out, the match ends once and reports
+  # its verdict; the record goes to the web service.
+  match_end)
+    "$exe" --headless --scene Ada --mode 1 --seconds 195 --seed 4 --data-dir "$work/data" --report "$work/r.json" \
+      >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+m = r["match"]
+assert m["oyunBitti"] is True and m["bitisNedeni"] == "SureDoldu", m
+assert m["clockText"] == "0:00" and m["kalanSure"] == 0 and m["ticks"] == 10, m
+p = m["oyuncuPuanlari"]
+assert m["oyuncuSira"] == sum(1 for x in p[1:] if x > p[0]), m
+assert m["kazanilanKupa"] == max(0, 6 - 2 * m["oyuncuSira"]), m
+assert len(m["botSiralari"]) == 3 and sorted(m["siralamaKutusuYerleri"]) == [0, 1, 2, 3], m
+assert m["herkesOlduBitir"] is False and m["olenKisiSayisi"] >= 0, m
+kayit = [a for a in r["web"]["actions"] if a.startswith("oyunbitti:")]
+assert kayit == ["oyunbitti:SureDoldu:0:%d:%d:%d:%d:1" % (m["oyuncuSira"], p[0], m["gercekOyuncununOldurduguOyuncuSayisi"],
+                                                             m["oyuncuYaratikOldurmeSayisi"])], kayit
+assert r["menu"]["profile"]["OyunBitirmeSayisi"] == 1, r["menu"]["profile"]
+print("end ok:", kayit[0])
+PY
+    ;;
   *)
     echo "unknown check $check"
     exit 1
