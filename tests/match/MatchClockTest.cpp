@@ -148,6 +148,9 @@ TEST_F(MatchClock, ModeTwoRunsNineDaysAndNightsThenTheBossWithTheWaveMend) {
   EXPECT_EQ(m.gunText->text(), "Night 1");
   EXPECT_EQ(isik.color, glm::vec4(0.f, 0.f, 1.f, 1.f));
   EXPECT_NEAR(isik.intensity, 1.4715f, 1e-4f);
+  // A new player's first night asks for the creatures to be killed.
+  ASSERT_TRUE(m.YaratiklariOldurAciklama->activeSelf());
+  EXPECT_EQ(MetinBilgisi(Obj("OldurAciklamaMetin")), m.ifadeler->Metin(1198, m.seciliDil));
   // The wave: one spawn a frame after it starts, then every 0.8 s; a death that empties the night
   // while the wave still spawns does not end it.
   EXPECT_TRUE(m.geceGunduzDalgasiSuruyor);
@@ -158,6 +161,10 @@ TEST_F(MatchClock, ModeTwoRunsNineDaysAndNightsThenTheBossWithTheWaveMend) {
   EXPECT_EQ(m.geceGunduzAktifYaratikSayisi, 0);
   EXPECT_EQ(m.buGeceOldurulenYaratikSayisi, 1);
   EXPECT_NEAR(m.aySlider->value(), 2.f / 3.f, 1e-5f);
+  plat::Time::timeScale = 0.f;
+  Frames(60, kKirkta);
+  plat::Time::timeScale = 1.f;
+  EXPECT_EQ(m.buGeceSpawnSayisi, 1) << "the wave waits while time stands still";
   std::vector<float> anlar = {plat::Time::time};
   for (int n = 2; n <= 3; ++n) {
     ASSERT_TRUE(FramesUntil([&] { return m.buGeceSpawnSayisi == n; }, kKirkta));

@@ -134,6 +134,10 @@ TEST_F(MatchEnd, ATimeUpRanksStopsEveryoneAndMovesTheRivalsLevel) {
     for (plat::Object* o : {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3})
       EXPECT_TRUE(Savasci(o)->sureDoldu) << o->name();
     EXPECT_FALSE(m.siralamaPaneli->activeSelf());
+    ASSERT_NE(m.joystickCanvasGO, nullptr);
+    ASSERT_NE(m.seviyeSecimGO, nullptr);
+    EXPECT_FALSE(m.joystickCanvasGO->activeSelf());
+    EXPECT_FALSE(m.seviyeSecimGO->activeSelf());
     const int kalan = OyunYonetimi::kalanSure;
     RunSeconds(2.f, 0.25f);
     EXPECT_EQ(OyunYonetimi::kalanSure, kalan);
@@ -241,13 +245,28 @@ TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   EXPECT_EQ(r["clockText"].asText(), "0:00");
   EXPECT_EQ(r["ticks"].asInt(), 10);
   EXPECT_EQ(r["oyuncuSira"].asInt(), 0);
-  const std::vector<int> botlar = {r["botSiralari"][0].asInt(), r["botSiralari"][1].asInt(), r["botSiralari"][2].asInt()};
-  EXPECT_EQ(botlar, (std::vector<int>{2, 1, 3})) << "rivals 1 and 2 tied at 8";
+  std::vector<int64_t> botlar;
+  for (std::size_t i = 0; i < r["botSiralari"].size(); ++i) botlar.push_back(r["botSiralari"][i].asInt());
+  EXPECT_EQ(botlar, (std::vector<int64_t>{2, 1, 3})) << "rivals 1 and 2 tied at 8";
   EXPECT_EQ(r["kazanilanKupa"].asInt(), 6);
   EXPECT_EQ(r["olenKisiSayisi"].asInt(), 1);
   EXPECT_EQ(r["siralamaKutusuYerleri"][3].asInt(), 3) << "the dead below the living";
   EXPECT_EQ(Kayitlar(), std::vector<std::string>{"oyunbitti:SureDoldu:0:0:10:1:2:1"});
   EXPECT_EQ(plat::prefs::Secure().GetInt("YZZorluk"), 2);
+}
+
+TEST_F(MatchEnd, TheTutorialScoresNothingAndThePlayersDeathEndsNoMatchThere) {
+  MatchLaunch l;
+  l.tutorial = true;
+  auto& m = Launch(l);
+  Frames(1);
+  m.OyuncuyaPuanEkle("OyuncuKarakter", 6);
+  EXPECT_EQ(m.oyuncuPuanlari[0], 0);
+  EXPECT_EQ(m.oyuncuYaratikOldurmeSayisi, 0);
+  m.OyuncuOldu("OyuncuKarakter", m.oyuncuKarakter);
+  EXPECT_EQ(m.olenKisiSayisi, 1);
+  EXPECT_FALSE(m.oyunBitti);
+  EXPECT_TRUE(Kayitlar().empty());
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ void OyunYonetimi::OyuncuOldu(const std::string& oyuncuAdi, plat::Object* olenOy
   OyuncuyaPuanEkle(kSlotIsimleri[0], 0);
   if (static_cast<std::size_t>(s) < siralamaKutulari.size())
     Goster(BaskasindaBulIceren(siralamaKutulari[static_cast<std::size_t>(s)], "OlumCarpi"), true);
-  // 6.
+  // 6. The tutorial has its own way with the player's death.
   if (s == 0) {
-    OyunuBitir("OyuncuOldu");
+    if (!ogretici) OyunuBitir("OyuncuOldu");
     return;
   }
   // 7. The three rivals are dead and the player lives.
