@@ -197,6 +197,7 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
   for (bool oyuncuOnceOldu : {false, true}) {
     OpenStores();
     StoreProfile();
+    game::web::Gonderilenler() = {};
     plat::prefs::Secure().SetInt("YZZorluk", 5);
     plat::prefs::Secure().SetInt("OldurulenSonBoss", 1);
     auto& m = Launch(l);
@@ -207,6 +208,7 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
       ASSERT_TRUE(m.oyunBitti);
       EXPECT_EQ(m.oyuncuSira, 3);
       EXPECT_EQ(m.kazanilanKupa, 1) << "the wave is mode 2's trophies";
+      EXPECT_EQ(Kayitlar(), std::vector<std::string>{"oyunbitti:OyuncuOldu:1:0:0:0:0:2"});
     }
     m.BossOldu();
     auto& sec = plat::prefs::Secure();
