@@ -90,6 +90,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<OyunYonetimi>("AyarlarButonKapatTiklandi", &OyunYonetimi::AyarlarButonKapatTiklandi);
   reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
   reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
+  // The everyone-dead panel's two buttons.
+  reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunaDevamTiklandi", &OyunYonetimi::HerkesOlduOyunaDevamTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunuBitirTiklandi", &OyunYonetimi::HerkesOlduOyunuBitirTiklandi);
 
   // Spawn points, ground equipment and pickups.
   reg.Register<SpawnYaratik>();

@@ -189,7 +189,7 @@ TEST_F(Pools, TheIslandHoldsItsPointsAndTheTemplatesTheirNamesAndKinds) {
   EXPECT_LT(yakin, 10);
   EXPECT_EQ(m.saglikSpawnNoktalariCadir.size(), 4u);
   EXPECT_GE(m.sandikSpawnNoktalari.size(), 4u);
-  EXPECT_EQ(m.bossSpawnPozisyonu, glm::vec3(0, 0, 70));
+  EXPECT_EQ(m.bossSpawnPozisyonu, glm::vec3(0, 0, 170));
 
   // Ground weapons in the fighters' order, ammunition as the rivals' filter reads it.
   const std::vector<std::pair<std::string, std::string>> silahlar = {

@@ -236,6 +236,10 @@ TEST_F(Spawns, ModeTwoSpawnsOnARingAroundThePlayerOnTheNavMesh) {
 
 TEST_F(Spawns, TheBossComesToItsPointAndChestsTakeTheLastTier) {
   auto& m = Launch(Mode(1, 0));
+  // The boss's point lies in the arena, whose navmesh the boss phase switches on.
+  m.navMeshNormal->SetActive(false);
+  m.navMeshBoss->SetActive(true);
+  Frames(1);
   m.YaratikSpawnla(2, 1);
   ASSERT_NE(m.bossGO, nullptr);
   EXPECT_TRUE(m.bossGO->activeSelf());

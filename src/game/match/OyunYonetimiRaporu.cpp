@@ -11,6 +11,7 @@
 #include "platform/core/Report.h"
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Graphic.h"
 
@@ -70,6 +71,40 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("gunduzSuresi", m.gunduzSuresi);
   v.Set("kalanGunSayisi", m.kalanGunSayisi);
   v.Set("geceGunduzDalgaSirasi", m.geceGunduzDalgaSirasi);
+  // The clock, the ranking and the end of the match.
+  v.Set("clockText", m.kalanSureArayuzText ? ReportValue(m.kalanSureArayuzText->text()) : ReportValue());
+  v.Set("ticks", m.tikSayisi);
+  v.Set("bitisNedeni", m.bitisNedeni);
+  v.Set("herkesOlduBitir", m.herkesOlduBitir);
+  v.Set("herkesOlduPaneli", Acik(m.herkesOlduPaneli));
+  v.Set("oyuncuSiralamalari", Liste(m.oyuncuSiralamalari));
+  {
+    ReportValue kutular = ReportValue::Array();
+    for (const plat::Object* k : m.siralamaKutulari) kutular.Push(k ? ReportValue(k->siblingIndex()) : ReportValue());
+    v.Set("siralamaKutusuYerleri", std::move(kutular));
+  }
+  v.Set("oyuncuSira", m.oyuncuSira);
+  v.Set("botSiralari", Liste(std::array<int, 3>{m.bot0Sira, m.bot1Sira, m.bot2Sira}));
+  v.Set("kazanilanKupa", m.kazanilanKupa);
+  v.Set("olenKisiSayisi", m.olenKisiSayisi);
+  v.Set("oyuncuYaratikOldurmeSayisi", m.oyuncuYaratikOldurmeSayisi);
+  v.Set("gercekOyuncununOldurduguOyuncuSayisi", m.gercekOyuncununOldurduguOyuncuSayisi);
+  v.Set("birikenSpawnlar", Liste(std::array<int, 7>{m.birikenSilahSpawni, m.birikenMermiSpawni, m.birikenCantaSpawni,
+                                                    m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni,
+                                                    m.birikenZirhSpawni, m.birikenSandikSpawni}));
+  if (m.oyunModu == 2) {
+    v.Set("geceGunduzDalgasiSuruyor", m.geceGunduzDalgasiSuruyor);
+    v.Set("geceGunduzAktifYaratikSayisi", m.geceGunduzAktifYaratikSayisi);
+    v.Set("buGeceSpawnSayisi", m.buGeceSpawnSayisi);
+    v.Set("olumCemberi", Acik(m.olumCemberi));
+    if (m.globalIsik) {
+      ReportValue isik = ReportValue::Object();
+      isik.Set("color", Liste(std::array<float, 4>{m.globalIsik->color.r, m.globalIsik->color.g,
+                                                  m.globalIsik->color.b, m.globalIsik->color.a}));
+      isik.Set("intensity", m.globalIsik->intensity);
+      v.Set("globalIsik", std::move(isik));
+    }
+  }
   v.Set("varsayilanSize", m.kameraKontrolcu ? ReportValue(m.kameraKontrolcu->varsayilanSize) : ReportValue());
   // The pools as built and the spawn points as collected.
   {

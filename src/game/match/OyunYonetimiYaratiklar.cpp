@@ -314,20 +314,8 @@ void OyunYonetimi::YaratikOldu(plat::Object* olenYaratik, plat::Object* olduren,
   if (!Yok(olduren))
     if (auto* k = olduren->GetComponent<KarakterKontrolcu>()) k->YZYaratikOldurdun();
 
-  if (oyunModu == 2 && !spawned) {
-    --geceGunduzAktifYaratikSayisi;
-    ++buGeceOldurulenYaratikSayisi;
-    if (geceGunduzAktifYaratikSayisi <= 0 && !geceGunduzDalgasiSuruyor) {
-      geceGunduzAktifYaratikSayisi = 0;
-      StartRoutine(GunduzBaslat(true));
-    }
-    const int satir = geceGunduzDalgaSirasi + 4 * bossNum - 4;
-    if (satir >= 0 && satir < static_cast<int>(dalgaSpawnSayilari.size()) && aySlider) {
-      const auto r = static_cast<std::size_t>(satir);
-      const float toplam = static_cast<float>(dalgaSpawnSayilari[r][0] + dalgaSpawnSayilari[r][1]);
-      if (toplam > 0.f) aySlider->SetValue((toplam - static_cast<float>(buGeceOldurulenYaratikSayisi)) / toplam);
-    }
-  }
+  // The night's count, the day after the last of the wave and the moon bar.
+  if (oyunModu == 2 && !spawned) GeceYaratigiOldu();
 }
 
 void OyunYonetimi::SpawnerSpawnladi(plat::Object* spawnlanan) {
