@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -328,6 +329,20 @@ class OyunYonetimi : public plat::Component {
   std::vector<std::string> bossOdulGorselleri;
   std::vector<std::string> bossBossGorselleri;
   std::array<plat::Object*, 5> oyunSonuSiralamaEfektleri{};
+
+  // ---- Creature deaths and kill counts (the least of the notices in OyunYonetimiOlumBekleyen.cpp) ----
+  // Adds points to the ranking slot of the fighter so named; nothing in the tutorial.
+  void OyuncuyaPuanEkle(const std::string& oyuncuAdi, int puan);
+  // A creature died (`spawned`: a summoned minion, not counted among the expected creatures).
+  void YaratikOldu(plat::Object* olenYaratik, plat::Object* olduren, bool spawned);
+  // A boss died.
+  void BossOldu();
+  // Creatures of the day and night waves active in mode 2.
+  int geceGunduzAktifYaratikSayisi = 0;
+  // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
+  std::map<std::string, int> yaratikOldurmeleri;
+  std::array<int, 2> xpDusmeleri{};
+  std::array<int, 2> paraDusmeleri{};
 
  private:
   void AvatarCiz(const AvatarCizArgumanlari& a);
