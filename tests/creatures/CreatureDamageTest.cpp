@@ -10,6 +10,8 @@
 #include "game/creatures/KopekOyun.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Random.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 
 namespace creature_test {
@@ -300,6 +302,50 @@ TEST_F(CreatureDamage, KillsCountForTheQuestsByKillerAndWeapon) {
     }
     EXPECT_EQ(ArayuzYonetim::gorevPuanKaydi, c.kayit);
   }
+}
+
+}  // namespace
+}  // namespace creature_test
+
+namespace creature_test {
+namespace {
+
+TEST_F(CreatureDamage, ModeTwoBodyHighUpGoesAfterFivePointOneSecondsAndDoesNotSink) {
+  Yukle();
+  // On the arena's platform, 4 high.
+  YaratikAI* y = Yarat("TestYakinci", {18.f, 4.f, -18.f}, 2);
+  Frames(2);
+  ASSERT_GT(y->transform().position().y, 3.5f);
+  const float yukseklik = y->transform().position().y;
+  Vur(y, y->saglik + 1.f);
+  const float t0 = plat::Time::time;
+  RunSeconds(5.f);
+  EXPECT_TRUE(y->object()->activeSelf());
+  EXPECT_FLOAT_EQ(y->transform().position().y, yukseklik);
+  RunSeconds(5.2f - (plat::Time::time - t0));
+  EXPECT_FALSE(y->object()->activeSelf());
+}
+
+TEST_F(CreatureDamage, TintsFollowPoisonAndFreezeAndComeBack) {
+  Yukle();
+  YaratikAI* y = Yarat("TestMenzilli", {-8.f, 0.f, 0.f});
+  y->maxSaglik = y->saglik = 1000.f;
+  Frames(2);
+  auto mat = y->meshlerList[0]->GetComponent<plat::Renderer>()->material();
+  auto renk = [&] { return mat->GetColor(plat::Material::kBaseColor) * 255.f; };
+  const std::string doku = mat->GetTexture(plat::Material::kBaseMap);
+  Vur(y, 0.f, nullptr, 1.f);
+  EXPECT_NEAR(plat::Distance(plat::Vector3(renk()), plat::Vector3(y->zehirMateryalRenk)), 0.f, 0.01f);
+  Vur(y, 0.f, nullptr, 0.f, 0.f, 0.f, 1.f);
+  EXPECT_NEAR(plat::Distance(plat::Vector3(renk()), plat::Vector3(y->buzMateryalRenk)), 0.f, 0.01f);
+  EXPECT_EQ(mat->GetTexture(plat::Material::kBaseMap), "");
+  // The freeze ends while the poison runs: the poison tint; then the poison ends too.
+  RunSeconds(4.1f);
+  EXPECT_NEAR(plat::Distance(plat::Vector3(renk()), plat::Vector3(y->zehirMateryalRenk)), 0.f, 0.01f);
+  EXPECT_EQ(mat->GetTexture(plat::Material::kBaseMap), doku);
+  RunSeconds(1.6f);
+  // The colour kept at creation, in 8 bits.
+  EXPECT_NEAR(plat::Distance(plat::Vector3(renk()), plat::Vector3(y->orjinalMateryalRenk)), 0.f, 0.01f);
 }
 
 }  // namespace

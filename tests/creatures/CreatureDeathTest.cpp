@@ -264,3 +264,34 @@ TEST_F(CreatureDeath, BodyLosesItsColliderSinksAndGoesAfterElevenSeconds) {
 
 }  // namespace
 }  // namespace creature_test
+
+namespace creature_test {
+namespace {
+
+TEST_F(CreatureDeath, BloodOfTheCreaturesKindSpraysBackFromTheCapsuleNearThePlayerOnly) {
+  OyunYonetimi& m = Mac(0);
+  YaratikAI* y = Yarat(m, "TestMenzilli", oyuncu->transform().position() + plat::Vector3(6.f, 0.f, 0.f));
+  y->maxSaglik = y->saglik = 1000.f;
+  Frames(2);
+  auto acik = [&] {
+    int n = 0;
+    for (plat::Object* o : m.kanEfektHavuzu[static_cast<std::size_t>(y->kanTuru)]) n += o->activeSelf() ? 1 : 0;
+    return n;
+  };
+  const int once = acik();
+  y->oyuncuYakinda = false;
+  y->mermiYe(1.f, nullptr, {0.f, 0.f, 1.f}, 0.f, 0.f, 0.f, 0.f, 0.f, "Tabanca");
+  EXPECT_EQ(acik(), once);
+  y->oyuncuYakinda = true;
+  y->mermiYe(1.f, nullptr, {0.f, 0.f, 1.f}, 0.f, 0.f, 0.f, 0.f, 0.f, "Tabanca");
+  ASSERT_EQ(acik(), once + 1);
+  plat::Object* kan = nullptr;
+  for (plat::Object* o : m.kanEfektHavuzu[static_cast<std::size_t>(y->kanTuru)])
+    if (o->activeSelf()) kan = o;
+  const plat::Vector3 beklenen = y->transform().position() + y->kapsul->center - plat::Vector3(0.f, 0.f, y->kapsul->radius);
+  EXPECT_NEAR(plat::Distance(kan->transform().position(), beklenen), 0.f, 1e-3f);
+  EXPECT_LT(plat::Dot(kan->transform().forward(), plat::Vector3(0.f, 0.f, 1.f)), -0.99f);
+}
+
+}  // namespace
+}  // namespace creature_test

@@ -236,3 +236,61 @@ TEST_F(CreaturePerception, NearPlayerCheckIsStrictAtThirty) {
 
 }  // namespace
 }  // namespace creature_test
+
+namespace creature_test {
+namespace {
+
+TEST_F(CreaturePerception, WanderWalksToANavMeshPointAroundHomeAtWalkingSpeed) {
+  Yukle();
+  YaratikAI* y = Yarat("TestYakinci", {-10.f, 0.f, -5.f});
+  y->algiMesafesi = 1.f;
+  const plat::Vector3 ev = y->baslangicNoktasi;
+  // First walk: start delay (at most 1.5) + 2 or 3 + 2 s.
+  float basladi = -1.f;
+  for (int i = 0; i < 30 * 7 && basladi < 0.f; ++i) {
+    Frames(1);
+    if (y->nma->hasPath()) basladi = plat::Time::time;
+  }
+  ASSERT_GT(basladi, 4.f);
+  EXPECT_LT(basladi, 6.6f);
+  EXPECT_EQ(y->mod, "Gezinme");
+  EXPECT_TRUE(Anim(y, "Yuru"));
+  EXPECT_FLOAT_EQ(y->nma->speed, y->yurumeHizi);
+  EXPECT_FALSE(y->gezinmeYurumesiBitti);
+  const plat::Vector3 hedef = y->nma->destination();
+  EXPECT_LE(std::fabs(hedef.x - ev.x), 5.f + 2.f);
+  EXPECT_LE(std::fabs(hedef.z - ev.z), 5.f + 2.f);
+  EXPECT_GT(plat::Distance(hedef, y->transform().position()), 3.f);
+}
+
+TEST_F(CreaturePerception, BarShowsNearThePlayerAndGoesWhenFarOrDead) {
+  Yukle();
+  YaratikAI* yakin = Yarat("TestYakinci", {-10.f, 0.f, 0.f});
+  YaratikAI* uzak = Yarat("TestYakinci", {-25.f, 0.f, -25.f});
+  for (YaratikAI* y : {yakin, uzak}) y->algiMesafesi = 1.f;
+  RunSeconds(7.f);
+  EXPECT_TRUE(yakin->tepeBari->activeSelf());
+  EXPECT_FALSE(uzak->tepeBari->activeSelf());
+  yakin->mermiYe(yakin->saglik + 1.f, nullptr, {1.f, 0.f, 0.f}, 0.f, 0.f, 0.f, 0.f, 0.f, "Tabanca");
+  RunSeconds(1.6f);
+  EXPECT_FALSE(yakin->tepeBari->activeSelf());
+}
+
+TEST_F(CreaturePerception, AttackNoticeReachesTheHuntedFighterEveryTwoSeconds) {
+  Yukle();
+  YaratikAI* y = Yarat("TestYakinci", {-20.f, 0.f, 0.f});
+  Frames(1);
+  y->StopAllRoutines();
+  oyuncu->saldiriHaberSayisi = 0;
+  y->mod = "RakibeYaklas";
+  y->islemlereBaslamaBeklemesi = 0.f;
+  y->StartRoutine(y->SurekliSaldiriHaberi());
+  RunSeconds(4.1f);
+  EXPECT_EQ(oyuncu->saldiriHaberSayisi, 3);
+  y->mod = "Gezinme";
+  RunSeconds(4.f);
+  EXPECT_EQ(oyuncu->saldiriHaberSayisi, 3);
+}
+
+}  // namespace
+}  // namespace creature_test
