@@ -163,8 +163,12 @@ TEST_F(CreatureDeath, RingPointsTurnByEqualStepsAtTheRadiusOfTheBody) {
       plat::Vector3 v = altin[i]->GetComponent<game::LootDusme>()->Target - govde;
       v.y = 0.f;
       EXPECT_NEAR(plat::Magnitude(v), r, 0.05f);
-      if (i == 0) ilk = v;
-      else EXPECT_NEAR(plat::Angle(ilk, v), std::fmin(60.f * static_cast<float>(i), 360.f - 60.f * static_cast<float>(i)), 0.5f);
+      if (i == 0) {
+        ilk = v;
+        continue;
+      }
+      const float aci = 60.f * static_cast<float>(i);
+      EXPECT_NEAR(plat::Angle(ilk, v), std::fmin(aci, 360.f - aci), 0.5f);
     }
   }
 }

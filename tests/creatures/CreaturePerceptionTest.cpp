@@ -52,7 +52,9 @@ TEST_F(CreaturePerception, EngageTestByDistanceAngleAndHeight) {
     Cevir(y, c.aci);
     RunSeconds(2.1f);
     EXPECT_EQ(y->mod == "RakibeYaklas", c.saldirir) << y->mod;
-    if (c.saldirir) EXPECT_TRUE(Anim(y, "Kos") || y->mod == "RakibeYaklas");
+    if (c.saldirir) {
+      EXPECT_TRUE(Anim(y, "Kos"));
+    }
   }
 }
 
@@ -189,7 +191,9 @@ TEST_F(CreaturePerception, FiringSpotPrefersSeeingCandidatesAndAlwaysReturnsOne)
       }
     }
     EXPECT_NEAR(plat::Distance(nokta, beklenen), 0.f, 1e-4f);
-    if (oyuncuOlu) EXPECT_FALSE(y->RakipGoruluyor(nokta));
+    if (oyuncuOlu) {
+      EXPECT_FALSE(y->RakipGoruluyor(nokta));
+    }
   }
 }
 
