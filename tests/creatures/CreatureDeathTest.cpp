@@ -17,6 +17,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Report.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 
@@ -295,6 +296,25 @@ TEST_F(CreatureDeath, BloodOfTheCreaturesKindSpraysBackFromTheCapsuleNearThePlay
   const plat::Vector3 beklenen = y->transform().position() + y->kapsul->center - plat::Vector3(0.f, 0.f, y->kapsul->radius);
   EXPECT_NEAR(plat::Distance(kan->transform().position(), beklenen), 0.f, 1e-3f);
   EXPECT_LT(plat::Dot(kan->transform().forward(), plat::Vector3(0.f, 0.f, 1.f)), -0.99f);
+}
+
+}  // namespace
+}  // namespace creature_test
+
+namespace creature_test {
+namespace {
+
+TEST_F(CreatureDeath, ReportCountsKillsByKillerAndThePickupsThrown) {
+  OyunYonetimi& m = Mac(0);
+  YaratikAI* y = Yarat(m, "TestYakinci", oyuncu->transform().position() + plat::Vector3(3.f, 0.f, 0.f));
+  Frames(2);
+  Oldur(y, oyuncu, Tohum([](int, int e) { return e < 71; }));
+  auto v = plat::RunReport::Section("creatures");
+  EXPECT_EQ(v["kills"]["OyuncuKarakter"].asInt(), 1);
+  ASSERT_EQ(v["drops"]["xp"].size(), 2u);
+  EXPECT_EQ(v["drops"]["xp"][0].asInt(), 1);
+  EXPECT_EQ(v["drops"]["xp"][1].asInt(), 12);
+  EXPECT_EQ(v["drops"]["gold"][0].asInt(), 0);
 }
 
 }  // namespace
