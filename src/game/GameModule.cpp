@@ -147,6 +147,12 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<YaratikAI>();
   reg.RegisterMethod<YaratikAI>("SevinmeBitti", &YaratikAI::SevinmeBitti);
   reg.RegisterMethod<YaratikAI>("VurusBitti", &YaratikAI::VurusBitti);
+  // Flame and sound events of the creature animations.
+  reg.RegisterMethod<YaratikAI>("AlevBaslat", &YaratikAI::AlevBaslat);
+  reg.RegisterMethod<YaratikAI>("AlevBitir", &YaratikAI::AlevBitir);
+  reg.RegisterMethod<YaratikAI>("CastSesiCal", &YaratikAI::CastSesiCal);
+  reg.RegisterMethod<YaratikAI>("YigilmaSesiCal", &YaratikAI::YigilmaSesiCal);
+  reg.RegisterMethod<YaratikAI>("SopaSavurmaSesiCal", &YaratikAI::SopaSavurmaSesiCal);
   reg.Register<TepeBariGenel>();
   reg.Register<GoktenYerDecal>();
   reg.Register<DwarfVariliDondurme>();

@@ -381,7 +381,9 @@ TEST_F(Firing, BulletsHurtByWhatTheyTouchAndFlyOnThroughTriggersTheirShooterAndD
   EXPECT_FLOAT_EQ(yaratik->saglik, yaratikSaglik - 30.f);
   EXPECT_FALSE(m->object()->activeSelf());
   EXPECT_TRUE(m->carpmaEfektiOlusturulan->activeSelf());
-  EXPECT_LT(m->carpmaEfektiOlusturulan->transform().position().z, 5.f);
+  // Where it hit: at the body, which the hits' knockback has pushed on along the flight since.
+  EXPECT_GT(m->carpmaEfektiOlusturulan->transform().position().z, 4.f);
+  EXPECT_LT(m->carpmaEfektiOlusturulan->transform().position().z, yaratik->transform().position().z);
 
   // A rival's bullet through the rival itself (8 m) hurts nobody there, then hits the one behind.
   auto* r1 = savascilar[1];

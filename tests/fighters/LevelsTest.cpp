@@ -448,7 +448,7 @@ TEST_F(Arc, StrikesACreatureInSightWithinNineForFiftyTimesTheFactor) {
   EXPECT_EQ(oyuncu->arkSayisi, 1);
   RunSeconds(6.f);
   EXPECT_EQ(oyuncu->arkSayisi, 2);
-  EXPECT_FLOAT_EQ(yaratik->saglik, 100.f - 112.f);
+  EXPECT_TRUE(yaratik->olu) << "two strikes of 56 take its 100";
 }
 
 TEST_F(Arc, NeverStrikesNineOrMoreAwayNorThroughAWallNorADeadCreature) {

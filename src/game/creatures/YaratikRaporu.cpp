@@ -1,5 +1,6 @@
 #include "game/creatures/YaratikRaporu.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   for (const auto& [ad, sayi] : durumlar) durum.Set(ad, sayi);
   v.Set("byState", std::move(durum));
   v.Set("bosses", std::move(bosslar));
+  // Deaths by killer name and the pickups the deaths threw: [count, total amount].
+  ReportValue olumler = ReportValue::Object();
+  for (const auto& [ad, sayi] : m.yaratikOldurmeleri) olumler.Set(ad, sayi);
+  v.Set("kills", std::move(olumler));
+  auto cift = [](const std::array<int, 2>& s) {
+    ReportValue a = ReportValue::Array();
+    a.Push(s[0]).Push(s[1]);
+    return a;
+  };
+  ReportValue dusenler = ReportValue::Object();
+  dusenler.Set("xp", cift(m.xpDusmeleri));
+  dusenler.Set("gold", cift(m.paraDusmeleri));
+  v.Set("drops", std::move(dusenler));
   return v;
 }
 

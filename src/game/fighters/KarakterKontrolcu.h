@@ -487,6 +487,11 @@ class KarakterKontrolcu : public plat::Component {
   plat::Routine GeriTep(plat::Vector3 yon, float guc, bool kritikVurus);
   void GercekOyuncuYaratigiOldurdu(plat::Object* oldurulenYaratik);
   void YZYaratikOldurdun();
+  // ---- Creatures: the attack notice (stand-in in KarakterKontrolcuYaratikBekleyen.cpp) ----
+  // A creature is attacking this fighter: the fighter's dog takes it on.
+  void SanaSaldiriyorum(plat::Object* saldiran);
+  // How often it was called in this match.
+  int saldiriHaberSayisi = 0;
   // The player's match display goes (death and the end of the match; the end also takes the
   // crystal panel).
   void OyuncuArayuzunuKapat(bool kristalDe);

@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
-#include <utility>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -455,6 +456,12 @@ class OyunYonetimi : public plat::Component {
   std::vector<std::string> bossOdulGorselleri;
   std::vector<std::string> bossBossGorselleri;
   std::array<plat::Object*, 5> oyunSonuSiralamaEfektleri{};
+
+  // ---- Kill counts of the run report ----
+  // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
+  std::map<std::string, int> yaratikOldurmeleri;
+  std::array<int, 2> xpDusmeleri{};
+  std::array<int, 2> paraDusmeleri{};
 
  private:
   void AvatarCiz(const AvatarCizArgumanlari& a);

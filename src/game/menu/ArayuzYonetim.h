@@ -229,6 +229,8 @@ class ArayuzYonetim : public plat::Component {
   static inline std::string haftalikGorevStringi;
   // Quest progress: adds `eklenecekPuan` to quest type `gorevNo` (0 to 18) of the quest strings.
   static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
+  // Every quest progress call of the process as (type, amount, sub-number), newest last.
+  static inline std::vector<std::array<int, 3>> gorevPuanKaydi;
   // Totals of the worn-inventory computation, for the inventory's stats panel.
   static inline int baslangicTabancaMermiSayisi = 0;
   static inline int baslangicPompaliMermiSayisi = 0;

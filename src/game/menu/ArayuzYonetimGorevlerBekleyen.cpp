@@ -1,12 +1,11 @@
-// Quest progress as the match calls it; counting it comes with the quests.
+// Quest progress as the match calls it; counting it comes with the quests. Until then the call
+// is only recorded.
 #include "game/menu/ArayuzYonetim.h"
 
 namespace game {
 
 void ArayuzYonetim::GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi) {
-  (void)gorevNo;
-  (void)eklenecekPuan;
-  (void)bSayisi;
+  gorevPuanKaydi.push_back({gorevNo, eklenecekPuan, bSayisi});
 }
 
 }  // namespace game
