@@ -31,6 +31,7 @@
 #include "platform/prefs/Prefs.h"
 
 #include "AllocCounter.h"
+#include "GameBench.h"
 
 namespace {
 
@@ -58,14 +59,8 @@ std::filesystem::path g_klasor;
 double g_isabet = 0.;
 
 void SetUp() {
-  plat::InstallEngineModules();
-  plat::SetAssetsDir(ADA_BENCH_ASSETS_DIR);
-  game::RegisterGameComponents(plat::ComponentRegistry::Get());
-  std::string sablon = (std::filesystem::temp_directory_path() / "ada-bench-XXXXXX").string();
-  if (::mkdtemp(sablon.data())) g_klasor = sablon;
-  plat::prefs::OpenDefault(g_klasor, nullptr);
+  g_klasor = bench::OyunMotoruKur();
   auto& e = plat::Engine::Get();
-  e.Reset();
   plat::Random::Seed(3);
   game::ArayuzYonetim::oyunModu = 1;
   g_savascilar.clear();
