@@ -25,6 +25,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/InputScript.h"
+#include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
 
@@ -349,6 +350,9 @@ int main(int argc, char** argv) {
     // run's own time rather than the machine's (a script can still take the network away).
     plat::net::SetReachabilityOverride(plat::net::Reach::Reachable);
     plat::DeviceClock::FollowRunTime();
+    // Frames run faster than real time: a frame with a post on the wire gives the network a
+    // moment, so a reply from a local service is seen within the run.
+    plat::HttpClient::Instance().SetPollWait(5);
   }
 
   // Match options: the menu's start-up and start button, then the match scene it names.

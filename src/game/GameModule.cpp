@@ -35,6 +35,13 @@
 #include "game/menu/KopekArayuz.h"
 #include "game/menu/TabukArayuz.h"
 #include "game/menu/VANTOR_DogAnimationController.h"
+#include "game/menu/EnvanterCopKutusu.h"
+#include "game/menu/EnvanterInfo.h"
+#include "game/menu/EnvanterItem.h"
+#include "game/menu/EnvanterKarakterDrop.h"
+#include "game/menu/EnvanterSlot.h"
+#include "game/menu/SandikAnimScript.h"
+#include "game/menu/SandikKartiAnim.h"
 #include "game/menu/KarsilamaEkrani.h"
 #include "game/menu/Karsilayici.h"
 #include "game/menu/OyunGirisiYonetim.h"
@@ -57,6 +64,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   // Menu.
   reg.Register<ArayuzYonetim>();
   ArayuzYonetim::CagrilariKaydet(reg);
+  ArayuzYonetim::GorevCagrilariniKaydet(reg);  // the quests window and its claim buttons
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();
@@ -77,6 +85,17 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<TabukArayuz>("YemeBitti", &TabukArayuz::YemeBitti);
   reg.RegisterMethod<TabukArayuz>("KafaCevirmeBitti", &TabukArayuz::KafaCevirmeBitti);
   reg.RegisterMethod<TabukArayuz>("Gidakla", &TabukArayuz::Gidakla);
+  // The inventory window: slots, items and drop targets.
+  reg.Register<EnvanterSlot>();
+  reg.Register<EnvanterItem>();
+  reg.Register<EnvanterCopKutusu>();
+  reg.Register<EnvanterInfo>();
+  reg.Register<EnvanterKarakterDrop>();
+  // The chest scene's animation events.
+  reg.Register<SandikAnimScript>();
+  reg.RegisterMethod<SandikAnimScript>("AcilmaTamamlandi", &SandikAnimScript::AcilmaTamamlandi);
+  reg.Register<SandikKartiAnim>();
+  reg.RegisterMethod<SandikKartiAnim>("KartAnimTamam", &SandikKartiAnim::KartAnimTamam);
 
   // Match flow and world.
   reg.Register<OyunYonetimi>();

@@ -87,6 +87,7 @@ ReportValue MenuBolumu() {
   v.Set("secilenBayraklar", std::move(bayraklar));
   v.Set("baslangicPozisyonlari", Liste(A::baslangicPozisyonlari));
   if (const A* menu = A::Etkin()) menu->RaporaEkle(v);
+  v.Set("quests", A::GorevRaporu());
   return v;
 }
 

@@ -9,6 +9,7 @@
 #include "creatures/CreatureArena.h"
 #include "game/creatures/KopekOyun.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "game/menu/GorevSatiri.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -291,7 +292,10 @@ TEST_F(CreatureDamage, KillsCountForTheQuestsByKillerAndWeapon) {
     y->spawnOlmeZamani = 1000.f;
     Frames(2);
     plat::Object* atan = c.oyuncu ? oyuncu->object() : scene().Find("DusmanKarakter1");
-    ArayuzYonetim::gorevPuanKaydi.clear();
+    // A daily line with a quest of each kind a kill may count (the creature's kind is 1), far from
+    // done; the weekly line is empty.
+    ArayuzYonetim::gunlukGorevStringi = "6:100:1:0:0:0:0;5:100:0:0:0:0:0;10:100:0:0:0:0:0;0:100:0:0:0:0:0";
+    ArayuzYonetim::haftalikGorevStringi.clear();
     if (c.zehirle) {
       y->saglik = 5.f;
       Vur(y, 0.f, atan, 3.f);
@@ -300,7 +304,14 @@ TEST_F(CreatureDamage, KillsCountForTheQuestsByKillerAndWeapon) {
     } else {
       Vur(y, y->saglik + 1.f, atan, 0.f, 0.f, 0.f, 0.f, c.silah);
     }
-    EXPECT_EQ(ArayuzYonetim::gorevPuanKaydi, c.kayit);
+    // Each counted kind moved its quest by its amount, nothing else moved.
+    std::array<int, 4> beklenen{};
+    for (const auto& [tur, miktar, alt] : c.kayit) beklenen[tur == 6 ? 0 : tur == 5 ? 1 : 2] += miktar;
+    const auto satir = game::GorevSatiri::Coz(ArayuzYonetim::gunlukGorevStringi);
+    ASSERT_TRUE(satir.has_value());
+    std::array<int, 4> ilerleme{};
+    for (std::size_t i = 0; i < 4; ++i) ilerleme[i] = satir->girdiler[i].ilerleme;
+    EXPECT_EQ(ilerleme, beklenen);
   }
 }
 

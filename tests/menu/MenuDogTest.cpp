@@ -32,8 +32,13 @@ using menu_test::MenuFixture;
 
 class MenuDogTest : public MenuFixture {
  protected:
+  // The menu with dog 0 worn: the dog shows only while the inventory wears one.
   ArayuzYonetim& Menu() {
     plain().SetInt("IlkKarakterSecimiYapildi", 1);
+    sec().SetInt("EnvanterTutorialAsama", 10);
+    std::string envanter = "42";
+    for (int i = 1; i < 26; ++i) envanter += ":-1";
+    sec().SetString("EnvanterStringi", envanter);
     ArayuzYonetim& m = LoadMenu();
     Frames(1);
     kopek = m.kopekAvatarGO;

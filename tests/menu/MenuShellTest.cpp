@@ -107,12 +107,11 @@ const Arama kAramalar[] = {
     {"Canvas", "KalanKitapMetin", "Canvas/yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/KalanKitapMetin", "Text"},
     {"Canvas", "CevirButonn", "Canvas/yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/CevirButonn", "Button"},
     {"Canvas", "NormalSandikFiyat", "Canvas/marketArayuzGO/marketArayuzGOPanel/DukkanSandiklar/DukkanNormalSandik/NormalSandikFiyat", "Text"},
-    {"Canvas", "EnvanterCopKutusu", "Canvas/envanterPencere/envanterPencerePanel/EnvanterCopKutusu", "Button"},
+    {"Canvas", "EnvanterCopKutusu", "Canvas/envanterPencere/envanterPencerePanel/EnvanterCopKutusu", "EnvanterCopKutusu"},
     {"Canvas", "EnvanterSandikButon", "Canvas/envanterPencere/envanterPencerePanel/EnvanterSandikButon", "Button"},
     {"Canvas", "Toggle_Efektler", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/Toggle_Efektler", "Toggle"},
     {"Canvas", "Icon_checkEng", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/BayraklarGrid/DilBayragiEng/Icon_checkEng", "Image"},
     {"Canvas", "BayrakGorseli", "Canvas/ayarlarPencereGO/ayarlarPencereGOPanel/AyarlarBayrakSecimButonu/BayrakGorseli", "Image"},
-    {"Canvas", "Sesler_Muzikler", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/Sesler_Muzikler", "Text"},
     {"Canvas", "GorevlerBaslikMetin", "Canvas/gorevlerPencereGO/gorevlerPencereGOPanel/GorevlerBaslikMetin", "Text"},
     {"Canvas", "ItemYonca", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/CarkifelekDonenKisim/ItemYonca", ""},
     {"Canvas", "KalanYoncaMetin", "Canvas/carkifelekPencereGO/carkifelekPencereGOPanel/KalanYoncaMetin", "Text"},
@@ -234,7 +233,7 @@ TEST_F(MenuShellTest, AskingWindowsTakeThePointerOverTheLobby) {
   Frames(1);
   auto* es = plat::EventSystem::Current();
   ASSERT_NE(es, nullptr);
-  for (const char* pencere : {"yeniSeviyePencere", "mesajKutusuPurpleGO", "networkHatasiPencereGO", "EnvanterSilKutusu",
+  for (const char* pencere : {"yeniSeviyePencere", "mesajKutusuPurpleGO", "networkHatasiPencereGO", "envanterSilinmeKutusuGO",
                               "yuklemeEkraniGO"}) {
     plat::Object* w = Canvas(menu, pencere);
     ASSERT_NE(w, nullptr) << pencere;

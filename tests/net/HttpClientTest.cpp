@@ -42,6 +42,7 @@ class HttpClientTest : public ::testing::Test {
   void TearDown() override {
     client().CancelAll();
     client().SetTimeouts(HttpClient::kDefaultConnectSeconds, HttpClient::kDefaultLowSpeedSeconds);
+    client().SetPollWait(0);
     server.Stop();
   }
 
@@ -100,6 +101,23 @@ TEST_F(HttpClientTest, FieldsReachTheServerInOrderAndIntact) {
   test::FormFields expected;
   for (const auto& f : fields) expected.emplace_back(f.name, f.value);
   EXPECT_EQ(reqs[0].fields, expected) << reqs[0].body;
+}
+
+// A run faster than real time (headless) lets each poll wait for the network: a local reply then
+// arrives within a few polls made back to back, where polls that never wait could spin past it.
+TEST_F(HttpClientTest, APollThatWaitsSeesALocalReplyWithinAFewPolls) {
+  server.SetReply("/saat", {WebReply::Mode::Answer, 200, "1767225600", {}});
+  client().SetPollWait(2000);
+  HttpHandle h = client().PostForm(Url("/saat"), {{"deviceid", "d"}});
+  int polls = 0;
+  while (!h->Done() && polls < 20) {
+    client().Poll();
+    ++polls;
+  }
+  ASSERT_TRUE(h->Done()) << polls;
+  EXPECT_EQ(h->Result().body, "1767225600");
+  // Nothing in flight: a poll returns at once whatever the wait.
+  client().Poll();
 }
 
 TEST_F(HttpClientTest, FormWithoutFieldsIsPostWithEmptyBody) {

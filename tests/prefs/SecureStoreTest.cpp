@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -98,6 +99,42 @@ TEST_F(SecureStoreTest, ContractHoldsInMemoryAndAfterRestart) {
   EXPECT_EQ(secure.GetString("absent"), "");
   EXPECT_EQ(secure.GetInt("absent"), 0);
   EXPECT_FALSE(secure.GetBool("absent"));
+}
+
+// Server times pass 2^31 in 2038: they live in 64 bits, as decimal text that GetInt reads too
+// while it fits.
+TEST_F(SecureStoreTest, SixtyFourBitIntegersRoundTripAsDecimalText) {
+  struct Case {
+    const char* name;
+    std::function<void(SecureStore&)> act;
+    bool readable;
+    int64_t value;     // with default -7
+    std::string text;  // as GetString gives it
+    int asInt;         // GetInt with default -7
+  };
+  const std::vector<Case> cases = {
+      {"after 2038", [](SecureStore& s) { s.SetInt64("k", 2206310400LL); }, true, 2206310400LL, "2206310400", -7},
+      {"largest", [](SecureStore& s) { s.SetInt64("k", INT64_MAX); }, true, INT64_MAX, "9223372036854775807", -7},
+      {"negative", [](SecureStore& s) { s.SetInt64("k", -90); }, true, -90, "-90", -90},
+      {"written by SetInt", [](SecureStore& s) { s.SetInt("k", 87400); }, true, 87400, "87400", 87400},
+      {"beyond 64 bits", [](SecureStore& s) { s.SetString("k", "9223372036854775808"); }, false, -7,
+       "9223372036854775808", -7},
+      {"not a number", [](SecureStore& s) { s.SetString("k", "12a"); }, false, -7, "12a", -7},
+      {"empty", [](SecureStore& s) { s.SetString("k", ""); }, false, -7, "", -7},
+      {"missing", [](SecureStore&) {}, false, -7, "", -7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    plain.DeleteAll();
+    c.act(secure);
+    Restart();
+    int64_t out = -7;
+    EXPECT_EQ(secure.TryGetInt64("k", out), c.readable);
+    EXPECT_EQ(out, c.value);
+    EXPECT_EQ(secure.GetInt64("k", -7), c.value);
+    EXPECT_EQ(secure.GetString("k"), c.text);
+    EXPECT_EQ(secure.GetInt("k", -7), c.asInt);
+  }
 }
 
 TEST_F(SecureStoreTest, EncryptedKeysNeverMeetPlainKeys) {

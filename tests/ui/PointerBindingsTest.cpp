@@ -41,6 +41,12 @@ const char* kScene = R"json({ "objects": [
         "onPointerDownCalls": [ "Shooter.RealPress", "Shooter.Pressed()" ],
         "onPointerUpTargets": [ { "ref": "Oyuncu" }, { "ref": "Oyuncu" } ],
         "onPointerUpCalls": [ "Shooter.RealRelease", "Released" ] } } ] },
+    { "name": "OdulButonu", "components": [
+      { "type": "RectTransform", "fields": { "sizeDelta": [100, 100], "anchoredPosition": [-300, -200] } },
+      { "type": "Image" },
+      { "type": "EventTrigger", "fields": {
+        "onPointerDownTargets": [ { "ref": "Oyuncu" } ], "onPointerDownCalls": [ "Shooter.Slot(1)" ],
+        "onPointerClickTargets": [ { "ref": "Oyuncu" } ], "onPointerClickCalls": [ "Shooter.Pressed" ] } } ] },
     { "name": "Cark", "components": [
       { "type": "RectTransform", "fields": { "sizeDelta": [200, 200], "anchoredPosition": [-200, 0] } },
       { "type": "Image" },
@@ -108,6 +114,19 @@ TEST_F(PointerBindingTest, SceneDataBindsPressReleaseDragAndDrop) {
   Calls().clear();
   ASSERT_TRUE(es().ClickObject("AtesButonu"));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"Slot 7", "RealRelease", "Released"}));
+}
+
+TEST_F(PointerBindingTest, ATriggerBindsAClickBesideThePress) {
+  Load(kScene);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  ASSERT_TRUE(es().ClickObject("OdulButonu"));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Slot 1", "Pressed"}));
+  Calls().clear();
+  // A press that leaves the button before it lifts is no click.
+  ASSERT_TRUE(es().PressObject("OdulButonu"));
+  es().PointerMove(*es().ScreenCenterOf("AtesButonu"));
+  es().ReleaseAll();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Slot 1"}));
 }
 
 TEST_F(PointerBindingTest, EventsATriggerDoesNotBindGoOnToItsParents) {

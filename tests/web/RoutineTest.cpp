@@ -102,19 +102,20 @@ TEST_F(WebRutinTest, MenuStartUpPostsWaitTheirTurn) {
   ASSERT_TRUE(FramesUntil(
       [&] {
         while (zamanlar.size() < InFlight()) zamanlar.push_back(plat::Time::time - uyanis);
-        return zamanlar.size() >= 4;
+        return zamanlar.size() >= 5;
       },
       kDt));
   // Menu entry one frame after the first, device facts 0.1 s after it, the board 0.2 s after
-  // waking, the settings 0.5 s after the first frame.
-  const float beklenen[] = {2 * kDt, kDt + 0.1f, 0.2f, kDt + 0.5f};
-  ASSERT_EQ(zamanlar.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
+  // waking, the quests' clock 0.25 s and the settings 0.5 s after the first frame.
+  const float beklenen[] = {2 * kDt, kDt + 0.1f, 0.2f, kDt + 0.25f, kDt + 0.5f};
+  ASSERT_EQ(zamanlar.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
     EXPECT_GE(zamanlar[i], beklenen[i] - 1e-4f) << i;
     EXPECT_LE(zamanlar[i], beklenen[i] + kDt + 1e-4f) << i;
   }
-  ASSERT_TRUE(FramesUntilRequests(4));
-  for (auto yol : {web::kArayuzGirisYolu, web::kSistemBilgisiYolu, web::kKaraTahtaYolu, web::kAyarlarYolu})
+  ASSERT_TRUE(FramesUntilRequests(5));
+  for (auto yol : {web::kArayuzGirisYolu, web::kSistemBilgisiYolu, web::kKaraTahtaYolu, web::kSunucuSaatiYolu,
+                   web::kAyarlarYolu})
     EXPECT_EQ(RequestsAt(yol).size(), 1u) << yol;
 }
 
@@ -202,12 +203,13 @@ TEST_F(WebRutinTest, EveryMenuLoadRepeatsTheStartUpPosts) {
     LoadMenu();
     ASSERT_TRUE(FramesUntil([&] { return RequestsAt(web::kAyarlarYolu).size() == std::size_t(yukleme); }));
     ASSERT_TRUE(SettleFrames());
-    for (auto yol : {web::kKaraTahtaYolu, web::kSistemBilgisiYolu, web::kArayuzGirisYolu, web::kAyarlarYolu})
+    for (auto yol : {web::kKaraTahtaYolu, web::kSistemBilgisiYolu, web::kArayuzGirisYolu, web::kSunucuSaatiYolu,
+                     web::kAyarlarYolu})
       EXPECT_EQ(RequestsAt(yol).size(), std::size_t(yukleme)) << yol;
     EXPECT_EQ(plat::OnlineServices::startCount(), yukleme);
   }
   EXPECT_EQ(plat::OnlineServices::startedEnvironments(), (std::vector<std::string>{"production", "production"}));
-  EXPECT_EQ(server.RequestCount(), 8u);
+  EXPECT_EQ(server.RequestCount(), 10u);
 }
 
 // Everything the engine log says at warning level or above.

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
+import gorevler_content  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -95,7 +96,8 @@ def badge(name, text_name, pos):
 def lobby():
     side = ui("SideSubMenu", [rt((-120, 0), (200, 560), (1, 0.5))], [
         button("Button_Gorevler", (0, 190), (180, 160), "Missions", "Text_Missions", children=[
-            badge("YeniGorevler", "Text_YeniGorevler", (-10, -10))]),
+            badge("YeniGorevler", "Text_YeniGorevler", (-10, -10)),
+            badge("anaMenuGorevlerAlram", "anaMenuGorevlerAlramText", (-10, -60))]),
         button("Button_Carkifelek", (0, 0), (180, 160), children=[
             badge("CarkifelekAlram", "Text_AlramCarkiFelek", (-10, -10))]),
         button("Button_Yetenekler", (0, -190), (180, 160), children=[
@@ -130,6 +132,7 @@ def stats_gold():
     return ui("Stats_Gold", [rt((0, -60), (300, 80), (0.5, 1)), image((0.1, 0.1, 0.12, 0.8))], [
         ui("Image_Gold", [rt((-110, 0), (60, 60)), image((1, 0.85, 0.2, 1), "altin")]),
         label("Text_Para", "0", 36, (1, 0.85, 0.2, 1)),
+        button("ParaArtiButon", (120, 0), (50, 50), "+", "ParaArtiMetin", (0.2, 0.7, 0.3, 1)),
     ])
 
 
@@ -151,7 +154,10 @@ def mesaj_kutusu():
 
 
 def parmak():
-    return ui("parmakGO", [rt((0, 0), (90, 110)), image((1, 1, 1, 1), "parmak"), ], active=False)
+    # The hint finger moves over what it points at and must never take the press meant for it.
+    finger = image((1, 1, 1, 1), "parmak")
+    finger["fields"]["raycastTarget"] = False
+    return ui("parmakGO", [rt((0, 0), (90, 110)), finger], active=False)
 
 
 def level_up():
@@ -229,7 +235,10 @@ def avatar_penceresi():
 
 
 def sandik_karti():
-    return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1))], [
+    # Its animator raises it ("Cik") and tells the menu at the end of the rise.
+    return ui("SandikKarti", [rt((0, 0), (420, 560)), image((0.2, 0.15, 0.1, 1)),
+                              {"type": "Animator", "fields": {"controller": "sandikkarti"}},
+                              {"type": "SandikKartiAnim"}], [
         ui("Icon", [rt((0, 80), (260, 260)), image((1, 1, 1, 1), "sandik_0")]),
         label("KartAciklamaMetin", "", 30),
     ])
@@ -324,11 +333,11 @@ def market():
         lbl("dukkanSandiklarBaslik", (-250, 260), (500, 60)),
         box("DukkanSandiklar", (-250, 60), (640, 300), (0.12, 0.12, 0.18, 1), [
             button("DukkanNormalSandik", (-210, 0), (190, 260), children=[
-                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), "750", 26)]),
             button("DukkanEpikSandik", (0, 0), (190, 260), children=[
-                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), "2000", 26)]),
             button("DukkanTitanSandik", (210, 0), (190, 260), children=[
-                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), fs=26)]),
+                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), "4500", 26)]),
         ]),
         lbl("CesitliBaslik", (330, 260), (400, 60)),
         button("KitapSatinAlButon", (330, 120), (300, 160), children=[
@@ -339,88 +348,181 @@ def market():
     ])
 
 
-def slot(name, pos, worn):
-    kids = [pic(name + "Ikon", (0, 0), (100, 100), active=False)]
+def slot(name, worn, pos=(0, 0)):
+    """An inventory slot: a worn slot's child 0 is its plus icon; a bag slot has no child until an
+    item is made in it."""
+    kids = [pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti")] if worn else []
+    fields = {"karakterSlotu": worn}
     if worn:
-        kids.append(pic(name + "ArtiIkonu", (0, 0), (50, 50), "arti"))
-    return ui(name, [rt(pos, (120, 120)), image((0.2, 0.2, 0.28, 1))], kids)
+        fields["artiIkonu"] = {"ref": name + "ArtiIkonu"}
+    return ui(name, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.2, 0.2, 0.28, 1)),
+                     {"type": "EnvanterSlot", "fields": fields}], kids)
+
+
+# The inventory window. The bag's grid lays its slots out in cells of ENV_HUCRE; the worn slots and
+# the two level placeholders take the same size on the first frames.
+ENV_HUCRE = 110
+ENV_CANTA_SLOTU = 20
+# Worn slots 4 and 5 open at player levels 5 and 10; until then their placeholders stand there.
+ENV_KILITLI = {4: ("envanter5PasifSlot", 5), 5: ("envanter10PasifSlot", 10)}
+
+
+def nabiz(name):
+    return {"type": "Animation", "fields": {"clips": [name], "clipLengths": [0.8], "clipTracks": ["scale 1 > 1.12"],
+                                            "clipLoops": [True], "playAutomatically": False}}
 
 
 def envanter_tam():
     w = envanter_pencere()
     # The delete box takes the whole screen's pointer while it asks: it lies over the window.
     w["children"].append(
-        ui("EnvanterSilKutusu", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 360), children=[
-            lbl("EnvanterSilMetin", (0, 60), (640, 160)),
-            button("EnvanterSilEvet", (-150, -110), (220, 80), "Yes", "EnvanterSilEvetMetin"),
-            button("EnvanterSilHayir", (150, -110), (220, 80), "No", "EnvanterSilHayirMetin")])], active=False))
+        ui("envanterSilinmeKutusuGO", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 420), children=[
+            pic("envanterSilinmeKutusuGorsel", (0, 130), (120, 120)),
+            lbl("envanterSilinmeKutusuBaslikText", (0, 40), (640, 60), fs=36),
+            lbl("envanterSilinmeKutusuAciklamaText", (0, -30), (640, 60)),
+            button("EnvanterSilEvet", (-150, -140), (220, 80), "Yes", "envanterSilinmeKutusuEvetText"),
+            button("EnvanterSilHayir", (150, -140), (220, 80), "No", "envanterSilinmeKutusuHayirText")])],
+           active=False))
     return w
 
 
 def envanter_pencere():
-    worn = [slot("GiyilmisSlot%d" % i, (-470 + (i % 2) * 140, 220 - (i // 2) * 140), True) for i in range(6)]
-    bag = [slot("CantaSlot%d" % i, (-100 + (i % 5) * 140, 250 - (i // 5) * 140), False) for i in range(20)]
+    worn, kilitli = [], []
+    for i in range(6):
+        pos = (-500 + (i % 2) * (ENV_HUCRE + 20), 230 - (i // 2) * (ENV_HUCRE + 20))
+        o = slot("GiyilmisSlot%d" % i, True, pos)
+        if i in ENV_KILITLI:
+            o["active"] = False
+            isim, seviye = ENV_KILITLI[i]
+            kilitli.append(ui(isim, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.12, 0.12, 0.15, 1))], [
+                pic(isim + "Kilit", (0, 10), (50, 50), "kilit"), lbl(isim + "Seviye", (0, -35), (100, 30), "Lv %d" % seviye, 22)]))
+        worn.append(o)
+    bag = [slot("CantaSlot%d" % i, False) for i in range(ENV_CANTA_SLOTU)]
+    grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [ENV_HUCRE, ENV_HUCRE], "spacing": [10, 10],
+                                                  "constraint": 1, "constraintCount": 5}}
+    # Stats: the four starting ammunition counts in a row, then speed and armour with their headings.
+    stats = [lbl(n, (300 + i * 90, -260), (80, 40), "0", 26)
+             for i, n in enumerate(["cephaneTabancaText", "cephanePompaliText", "cephaneTufekText", "cephaneBombaText"])]
+    stats += [lbl("envanterStatsBasliklariHiz", (300, -320), (90, 40), "Speed", 22),
+              lbl("envanterStatsDegerleriHiz", (390, -320), (80, 40), "0", 26),
+              lbl("envanterStatsBasliklariZirh", (480, -320), (90, 40), "Armour", 22),
+              lbl("envanterStatsDegerleriZirh", (570, -320), (80, 40), "0", 26)]
+    geri = button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1))
+    geri["components"].append(nabiz("GeriButonNabiz"))
+    sandik = button("EnvanterSandikButon", (-200, -320), (160, 110), color=(0.55, 0.35, 0.15, 1), children=[
+        lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)])
+    sandik["components"].append(nabiz("SandikButonNabiz"))
     return window("envanterPencere", [
-        button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
-        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], worn),
-        ui("CantaSlotlari", [rt((0, 0), (1200, 800))], bag),
-        button("EnvanterCopKutusu", (-400, -320), (120, 120), color=(0.5, 0.5, 0.5, 1)),
-        button("EnvanterSandikButon", (-240, -320), (160, 120), color=(0.55, 0.35, 0.15, 1), children=[
-            lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)]),
-        box("EnvanterInfoKutusu", (0, 0), (700, 400), active=False, children=[
-            lbl("EnvanterInfoMetin", (0, 40), (640, 240)),
-            button("EnvanterInfoKapat", (0, -150), (220, 80), "OK", "EnvanterInfoKapatMetin")]),
+        geri,
+        ui("GiyilmisSlotlar", [rt((0, 0), (1200, 800))], kilitli + worn),
+        # The drop area over the avatar; it lets the avatar show through.
+        ui("EnvanterKarakterDropAlani", [rt((-210, 40), (240, 520)), image((1, 1, 1, 0.05)),
+                                         {"type": "EnvanterKarakterDrop"}]),
+        ui("CantaSlotlari", [rt((250, 60), (5 * ENV_HUCRE + 40, 4 * ENV_HUCRE + 30)), grid], bag),
+        ui("EnvanterCopKutusu", [rt((-500, -320), (110, 110)), image((0.5, 0.5, 0.5, 1), "cop_kutusu"),
+                                 {"type": "EnvanterCopKutusu"}]),
+        ui("EnvanterInfoAlani", [rt((-370, -320), (110, 110)), image((0.3, 0.5, 0.8, 1), "bilgi"),
+                                 {"type": "EnvanterInfo"}]),
+        sandik,
+        ui("sandikAcOkGO", [rt((-200, -200), (80, 80)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
+        ui("birlestirilebilirUyarisiGO", [rt((40, -320), (300, 50)), image((0.15, 0.5, 0.2, 0.9))], [
+            label("birlestirilebilirUyarisiMetin", "Identical items can be merged.", 24)], active=False),
+        lbl("envanterBaslikMetin", (0, 350), (600, 70), "Inventory", 44),
+        box("StatsPanel", (435, -290), (380, 130), (0.12, 0.12, 0.18, 1)),
+    ] + stats + [
     ])
+
+
+def envanter_info():
+    """The info box: an item's name and text, or the full-bag notice of a chest request. It lies
+    over the inventory, the shop, the quests and the wheel, which all show it."""
+    return box("envanterInfoKutusuGO", (0, 0), (700, 460), active=False, children=[
+        pic("envanterInfoKutusuGorsel", (0, 150), (120, 120)),
+        lbl("envanterInfoKutusuBaslikText", (0, 60), (640, 60), fs=36),
+        lbl("envanterInfoKutusuAciklamaText", (0, -40), (640, 160)),
+        button("EnvanterInfoKapat", (0, -180), (220, 80), "OK", "EnvanterInfoKapatMetin")])
+
+
+def _ref(path, comp=None):
+    r = {"ref": path}
+    if comp:
+        r["component"] = comp
+    return r
 
 
 def envanter_item():
-    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image()], [
-        lbl("ItemSeviyeMetin", (30, -35), (50, 30), fs=20)])
+    return ui("envanterItemOrnek", [rt((0, 0), (100, 100)), image((1, 1, 1, 0)), {"type": "CanvasGroup"},
+                                    {"type": "EnvanterItem", "fields": {
+                                        "itemGorseli": _ref("ItemGorsel", "Image"),
+                                        "itemGorseliRectTransform": _ref("ItemGorsel", "RectTransform"),
+                                        "itemSayisiGO": _ref("ItemSayisiGO"), "maxYazisi": _ref("MaxYazisi"),
+                                        "efektGO": _ref("EfektGO"), "particleEfekt": _ref("EfektGO", "ParticleSystem"),
+                                        "canvasGrubu": _ref("envanterItemOrnek", "CanvasGroup"),
+                                        "kendiRectTransform": _ref("envanterItemOrnek", "RectTransform")}}], [
+        ui("EfektGO", [stretch(), image((1, 0.9, 0.4, 0.35)),
+                       {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": False}}], active=False),
+        ui("ItemGorsel", [stretch(), image()]),
+        ui("ItemSayisiGO", [rt((28, -34), (50, 30))], [label("ItemSayisiMetin", "", 22)], active=False),
+        ui("MaxYazisi", [rt((0, 38), (70, 26)), text("MAX", 20, (1, 0.85, 0.2, 1))], active=False),
+    ])
+
+
+def envanter_alanlari(c):
+    """The controller's inventory fields: the window's slots and widgets, the item template, the
+    icons and the outfit materials."""
+    p = c + ENV
+    return {
+        "envanterKarakterSlotlari": [ref(p + "GiyilmisSlotlar/GiyilmisSlot%d" % i) for i in range(6)],
+        "envanterSlotlari": [ref(p + "CantaSlotlari/CantaSlot%d" % i) for i in range(ENV_CANTA_SLOTU)],
+        "envanter5AktifSlot": ref(p + "GiyilmisSlotlar/GiyilmisSlot4"),
+        "envanter10AktifSlot": ref(p + "GiyilmisSlotlar/GiyilmisSlot5"),
+        "envanter5PasifSlot": ref(p + "GiyilmisSlotlar/envanter5PasifSlot"),
+        "envanter10PasifSlot": ref(p + "GiyilmisSlotlar/envanter10PasifSlot"),
+        "envanterItemOrnegi": {"template": "envanterItemOrnek"},
+        "envanterItemleri": ["item_%d" % i for i in range(58)],
+        "birlestirilebilirUyarisiGO": ref(p + "birlestirilebilirUyarisiGO"),
+        "sandikAcOkGO": ref(p + "sandikAcOkGO"),
+        "envanterSandikButton": ref(p + "EnvanterSandikButon"),
+        "envanterSandikButonRectTransform": ref(p + "EnvanterSandikButon", "RectTransform"),
+        "envanterSandikAlButonAnim": ref(p + "EnvanterSandikButon", "Animation"),
+        "envanterInfoKutusuGO": ref(c + "envanterInfoKutusuGO"),
+        "envanterInfoKutusuBaslikText": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuBaslikText", "Text"),
+        "envanterInfoKutusuAciklamaText": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuAciklamaText", "Text"),
+        "envanterInfoKutusuGorsel": ref(c + "envanterInfoKutusuGO/envanterInfoKutusuGorsel", "Image"),
+        "karakterSecimEkrani": ref(c + "KarakterAvatarSecimPenceresi"),
+        "envanterSilinmeKutusuGO": ref(c + "envanterPencere/envanterSilinmeKutusuGO"),
+        "envanterSilinmeKutusuBaslikText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuBaslikText", "Text"),
+        "envanterSilinmeKutusuAciklamaText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuAciklamaText", "Text"),
+        "envanterSilinmeKutusuEvetText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilEvet/envanterSilinmeKutusuEvetText", "Text"),
+        "envanterSilinmeKutusuHayirText": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilHayir/envanterSilinmeKutusuHayirText", "Text"),
+        "envanterSilinmeKutusuGorsel": ref(c + "envanterPencere/envanterSilinmeKutusuGO/EnvanterSilPanel/envanterSilinmeKutusuGorsel", "Image"),
+        "cephaneTabancaText": ref(p + "cephaneTabancaText", "Text"),
+        "cephanePompaliText": ref(p + "cephanePompaliText", "Text"),
+        "cephaneTufekText": ref(p + "cephaneTufekText", "Text"),
+        "cephaneBombaText": ref(p + "cephaneBombaText", "Text"),
+        "envanterStatsDegerleriHiz": ref(p + "envanterStatsDegerleriHiz", "Text"),
+        "envanterStatsDegerleriZirh": ref(p + "envanterStatsDegerleriZirh", "Text"),
+    }
 
 
 def sandiklar():
+    """The chest scene: one full-screen chest per kind (its backdrop shows with it), each with the
+    animated chest "Animli" (its animator opens it on "Ac" and tells the menu at the end) and the
+    card holder "KartTutucu"; the glows; the open and take buttons."""
     kids = []
     for i, ad in enumerate(["Normal", "Epik", "Titan"]):
-        kids.append(ui("%sSandik" % ad, [rt(((i - 1) * 400, 0), (360, 360))], [
-            ui("Animli", [stretch(), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i)]),
+        kids.append(ui("%sSandik" % ad, [stretch(), image((0, 0, 0, 0.75))], [
+            ui("Animli", [rt((0, -60), (360, 360)), image((0.55, 0.35, 0.15, 1), "sandik_%d" % i),
+                          {"type": "Animator", "fields": {"controller": "sandik"}}, {"type": "SandikAnimScript"}]),
             ui("KartTutucu", [rt((0, 120), (420, 560))]),
         ], active=False))
-        kids.append(pic("%sSandikParlama" % ad, ((i - 1) * 400, 0), (480, 480), "parlama", active=False))
+        kids.append(pic("%sSandikParlama" % ad, (0, -60), (480, 480), "parlama", active=False))
     kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
              button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
-    return ui("SandikAcmaEkrani", [stretch(), image((0, 0, 0, 0.75))], kids, active=False)
+    return ui("SandikAcmaEkrani", [stretch()], kids)
 
 
-def gorev_kutusu(name):
-    return ui(name, [rt((0, 0), (1000, 140)), image((0.15, 0.15, 0.22, 1))], [
-        pic("GorevIkon", (-430, 0), (100, 100)),
-        lbl("GorevBaslik", (-120, 35), (500, 50)), lbl("GorevAciklama", (-120, -20), (500, 40), fs=24),
-        ui("GorevSlider", [rt((-120, -55), (500, 20)), image((0.1, 0.1, 0.1, 1))], [
-            ui("SliderFill", [stretch(), image((0.2, 0.8, 0.3, 1))]), lbl("SliderMetin", (0, 0), (200, 20), fs=18)]),
-        pic("OdulGorseli", (250, 0), (70, 70)), lbl("OdulMetni", (250, -45), (120, 30), fs=22),
-        pic("OdulKitapGorseli", (250, 0), (70, 70), active=False), lbl("OdulKitapMiktari", (250, -45), (120, 30), fs=22),
-        pic("OdulYoncaGorseli", (250, 0), (70, 70), active=False), lbl("OdulYoncaMiktari", (250, -45), (120, 30), fs=22),
-        button("Button_Claim_Green", (410, 0), (160, 80), color=(0.2, 0.7, 0.3, 1), children=[
-            label("OdulAlButonText", "", 24)], active=False),
-        button("Button_Claim_Yellow", (410, 0), (160, 80), color=(0.9, 0.75, 0.2, 1), children=[
-            label("OduluAlButonuMetni", "", 24)], active=False),
-        ui("OdulAlindiEtiket", [rt((410, 0), (160, 80)), image((0.3, 0.3, 0.3, 1))], [
-            label("OdulAlindiEtiketText", "", 24)], active=False),
-    ])
-
-
-def gorevler():
-    return window("gorevlerPencereGO", [
-        lbl("GorevlerBaslikMetin", (0, 350), (600, 70), fs=44),
-        button("GunlukTab", (-200, 270), (300, 80), children=[label("GunlukTabMetin", "", 28),
-                                                             pic("GunlukFocus", (0, -45), (300, 10))]),
-        button("HaftalikTab", (200, 270), (300, 80), children=[label("HaftalikTabMetin", "", 28),
-                                                              pic("HaftalikFocus", (0, -45), (300, 10), active=False)]),
-        lbl("KalanSureBaslik", (-300, 200), (300, 40), fs=24), lbl("KalanZamanMetin", (0, 200), (300, 40), fs=24),
-        ui("GorevListesi", [rt((0, -120), (1100, 600))]),
-        lbl("Sesler_Muzikler", (400, 200), (300, 40), fs=22),
-        button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
-    ])
+# The quests window lives in tools/content/gorevler_content.py.
 
 
 def carkifelek():
@@ -549,16 +651,18 @@ WINDOW_FILES = [
     ("Lobby", [lobby()], True),
     ("StatsGold", [stats_gold()], True),
     ("KaraTahta", [kara_tahta()], True),
+    # The chest hint belongs to the lobby: the windows lie over it.
+    ("AnaMenuSandik", [ana_menu_sandik()], True),
     ("Envanter", [envanter_tam(), envanter_item()], True),
     ("AvatarPenceresi", [avatar_penceresi()], True),
-    ("AnaMenuSandik", [ana_menu_sandik()], True),
     ("SandikKarti", [sandik_karti()], False),
     ("Sandiklar", [sandiklar()], True),
     # The shop comes before the skills window: its "KitapMetin" is the first of that name.
     ("Market", [market()], True),
-    ("Gorevler", [gorevler()], True),
+    ("Gorevler", gorevler_content.sablonlar(), True),
     ("Carkifelek", [carkifelek()], True),
     ("Yetenekler", [yetenekler()], True),
+    ("EnvanterInfo", [envanter_info()], True),
     ("Toplist", [toplist(), toplist_satiri()], True),
     ("Rate", [rate()], True),
     ("Ayarlar", [ayarlar(), bayrak_karti()], True),
@@ -670,6 +774,7 @@ def sounds():
         {"name": "YuklemeMuzik", "components": [
             {"type": "AudioSource", "fields": {"clip": "menu_yukleme_muzik", "playOnAwake": False, "loop": True}}]},
         {"name": "MenuSesleri", "children": kids},
+        gorevler_content.sesler(),
     ]
 
 
@@ -739,6 +844,7 @@ def clip_entries():
            wav_yaz("menu_seviye_muzik", melodi([C, E, G, C2, 0, C2, G, C2], 0.375, 0.5)),
            wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
     out += hayvan_klipleri()
+    out += [wav_yaz(isim, ornekler) for isim, ornekler in gorevler_content.ses_ornekleri(nota, kaydir)]
     for i in range(SES_SAYISI):
         if 47 <= i <= 73:
             k = i - 47
@@ -823,7 +929,9 @@ def controller_fields(flags):
         "karakterAvatarSecimPenceresiTamamButon": ref(
             c + "KarakterAvatarSecimPenceresi/KarakterAvatarSecimPenceresiPanel/karakterAvatarSecimPenceresiTamamButon"),
         "networkHatasiPencereGO": ref(c + "networkHatasiPencereGO"),
-        "sandikFiyatlari": [750],
+        # The normal chest's price follows the chests opened; an epic item lies one to two merges
+        # above a normal one, a titan two to three, and their prices follow that.
+        "sandikFiyatlari": [750, 2000, 4500],
         "lobiArayuzGO": ref(c + "Lobby"),
         "lobiKapsayici": ref(c + "Lobby"),
         "marketArayuzGO": ref(c + "marketArayuzGO"),
@@ -870,6 +978,8 @@ def controller_fields(flags):
         "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
         "ulkeBayraklari": flags,
         **avatar_alanlari(),
+        **envanter_alanlari(c),
+        **gorevler_content.controller_fields(c),
     }
 
 
@@ -890,9 +1000,27 @@ def bind(call):
     return {"fields": {"Button": {"onClickTargets": [ref("ArayuzYonetim")], "onClickCalls": [CALL + call]}}}
 
 
+MARKET_PANEL = "marketArayuzGOPanel/"
+# Buttons that are a window's own root, bound to the controller.
+ROOT_BINDINGS = {"anaMenuSandikGO": 'DukkanSandikTiklandi("0:AnaMenu")'}
 # Buttons bound to the controller, by window: the path below the window as its template names it.
 BINDINGS = {
-    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi"},
+    "Lobby": {"OyundanCikButon": "OyundanCikButonuTiklandi", "Button_Envanter": "AnaMenuEnvanterTiklandi",
+              "Button_Shop": "MarketButonuTiklandi",
+              "sagMenuGO/SideSubMenu/Button_Gorevler": "AnaMenuGorevlerTiklandi"},
+    "gorevlerPencereGO": gorevler_content.BINDINGS,
+    "Stats_Gold": {"ParaArtiButon": "ParaArtiTiklandi"},
+    "marketArayuzGO": {MARKET_PANEL + "DukkanSandiklar/Dukkan%sSandik" % k: 'DukkanSandikTiklandi("%d:Market")' % i
+                       for i, k in enumerate(SANDIKLAR)} | {
+        MARKET_PANEL + "KitapSatinAlButon": "KitapSatinAlTiklandi",
+        MARKET_PANEL + "YoncaSatinAlButon": "YoncaSatinAlTiklandi",
+        MARKET_PANEL + "MarketGeriButon": "MarketGeriButonTiklandi"},
+    "SandikAcmaEkrani": {"SandikAcButon": "SandikAcButonTiklandi", "SandikAlButon": "SandikKartiAlButonTiklandi"},
+    "envanterInfoKutusuGO": {"EnvanterInfoKapat": "EnvanterInfoKapat"},
+    "envanterPencere": {"envanterPencerePanel/envanterGeriButonGO": "EnvanterGeriTiklandi",
+                        "envanterPencerePanel/EnvanterSandikButon": 'DukkanSandikTiklandi("0:Envanter")',
+                        "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilEvet": "EnvanterSilEvetTiklandi",
+                        "envanterSilinmeKutusuGO/EnvanterSilPanel/EnvanterSilHayir": "EnvanterSilHayirTiklandi"},
     "yeniSeviyePencere": {"yeniSeviyePencerePanel/Button_Continue_LVL": "LevelUpTamamButonuTiklandi"},
     "mesajKutusuPurpleGO": {"mesajKutusuPurpleGOPanel/MesajKutusuTamam": "MesajKutusuKapat"},
     "networkHatasiPencereGO": {"networkHatasiPencereGOPanel/NetworkHatasiButon": "BaglantiHatasiOkTiklandi"},
@@ -945,6 +1073,8 @@ def main():
                 b = BINDINGS.get(t["name"])
                 if b:
                     inst["overrides"] = {p: bind(call) if isinstance(call, str) else call for p, call in b.items()}
+                if t["name"] in ROOT_BINDINGS:
+                    inst["fields"] = bind(ROOT_BINDINGS[t["name"]])["fields"]
                 placed.append(inst)
     canvas = {"name": "Canvas", "layer": "UI",
               "components": [{"type": "RectTransform"},
@@ -959,6 +1089,8 @@ def main():
     dump(os.path.join(SCENES, "Arayuz.json"), {"include": includes, "objects": objects},
          "The menu scene: the controller (with the phrase table holder), the windows on the canvas, the stage "
          "and the menu's sounds.")
+
+    gorevler_content.resimleri_yaz(ROOT)
 
     with open(CLIPS) as f:
         src = f.read()

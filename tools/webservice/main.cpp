@@ -50,6 +50,7 @@ struct Options {
   std::set<std::string> only;  // endpoints the mode applies to; empty: all
   std::string board = "Hos geldin! / Welcome!;Yeni sezon basladi / A new season has begun;";
   long long clockOffset = 0;
+  long long fixedClock = -1;  // the clock's answer when set (--clock); else the real clock
   bool quiet = false;
 };
 
@@ -64,6 +65,7 @@ void Usage(FILE* out) {
                "                      may be repeated; the others answer normally\n"
                "  --board TEXT        the message board reply (parts each closed by ';')\n"
                "  --clock-offset S    seconds added to the real clock (try quest renewal)\n"
+               "  --clock S           the clock always answers S (whole seconds), offset ignored\n"
                "  --quiet             do not print the requests\n"
                "Endpoints: POST http://127.0.0.1:PORT%s/<name>, names:", kPrefix);
   for (const char* e : kEndpoints) std::fprintf(out, " %s", e);
@@ -120,6 +122,11 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err, bool& help) 
       if (!value(v)) return false;
       if (!ParseInt(v, -100LL * 365 * 86400, 100LL * 365 * 86400, s)) return err = "bad offset: " + v, false;
       o.clockOffset = s;
+    } else if (a == "--clock") {
+      long long s = 0;
+      if (!value(v)) return false;
+      if (!ParseInt(v, 0, 1LL << 62, s)) return err = "bad clock: " + v, false;
+      o.fixedClock = s;
     } else if (a == "--quiet") {
       o.quiet = true;
     } else {
@@ -143,7 +150,10 @@ std::string Field(const Fields& f, const char* name) {
 
 // ---- Plausible data ----
 
-long long Now(const Options& o) { return static_cast<long long>(std::time(nullptr)) + o.clockOffset; }
+long long Now(const Options& o) {
+  if (o.fixedClock >= 0) return o.fixedClock;
+  return static_cast<long long>(std::time(nullptr)) + o.clockOffset;
+}
 
 // Seconds until the list starts again (UTC): midnight, Monday midnight, the 1st of next month.
 long long SecondsUntilReset(int kind, long long now) {

@@ -151,6 +151,8 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rateButton", rateButton);
   f("rewiewEvetButonu", rewiewEvetButonu);
   AvatarAlanlari(f);
+  EnvanterAlanlari(f);
+  GorevAlanlari(f);
 }
 
 void ArayuzYonetim::Awake() {
@@ -254,7 +256,8 @@ void ArayuzYonetim::OlusturmaAdimlari() {
         if (auto* t = m->GetComponent<plat::Text>()) t->SetText(Ifade(114));
     }
   }
-  // 21. The chest prices come with the chest window's code; the scene holds them meanwhile.
+  // 21. The normal chest's price.
+  SandikFiyatlariniAta();
   // 22. The message board.
   StartRoutine(KaraTahtaVerileriniAl());
 }
@@ -268,7 +271,8 @@ void ArayuzYonetim::IlkKareAdimlari() {
   _reviewManager = std::make_shared<plat::StoreReview>();
   // 3. Online services.
   ServisTanimla();
-  // 4. The quest timer comes with the quests window's code.
+  // 4. The quest timer.
+  StartRoutine(GorevGuncellemeKontrol());
   // 5. Lobby buttons by tutorial progress.
   TutorialKilitleriniUygula();
   // 6. Start-up posts.
@@ -277,10 +281,13 @@ void ArayuzYonetim::IlkKareAdimlari() {
   StartRoutine(AyarlariAl());
   // 7. Mode and difficulty pictures.
   ZorlukVeModResimleriniGoster();
-  // 8. and 9. From here on row 0 and the worn dog follow the stored inventory.
+  // 8. and 9. From here on row 0 and the worn dog follow the inventory's slots.
   statikOyuncuEnvanteri[0].fill(-1);
+  StartRoutine(BekleGiyilmisSlotBoyutlandir());
+  EnvanterKilitliSlotAcimi();
   EnvanteriPrefdenOku();
-  seciliKopekNo = GiyilmisKopekNo(statikOyuncuEnvanteri[0][4]);
+  GiyilmisEnvanterHesapla(karakterAvatarGO, seciliKarakterKiyafet, seciliKarakterTenRengi, 0, kopekAvatarGO,
+                          oldurulenSonBoss > 1);
   // 10. The first-run avatar choice.
   IlkKarakterSecimiKontrol();
   // 11. The language routine comes with the settings window's code.

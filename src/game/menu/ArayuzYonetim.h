@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,14 @@ class AudioSource;
 class ComponentRegistry;
 class ReportValue;
 class Object;
+class RectTransform;
 class StoreReview;
 class Text;
 }
 
 namespace game {
+
+class EnvanterItem;
 
 // The menu controller of the scene "Arayuz". A new instance comes with every load of the menu;
 // its class-wide fields live for the whole process and are the one channel through which the
@@ -90,12 +94,135 @@ class ArayuzYonetim : public plat::Component {
   // the start-up posts.
   void Start() override;
 
-  // ---- Inventory (the part the match start needs) ----
-  // Reads the stored inventory text into envanterStringi and its first six numbers into row 0
-  // of statikOyuncuEnvanteri.
+  // ---- Inventory, merging and the inventory tutorial (ArayuzYonetimEnvanter*.cpp) ----
+  // Rebuilds the slots from the stored inventory text (the default text for a new profile) and
+  // row 0 of statikOyuncuEnvanteri from its first six entries.
   void EnvanteriPrefdenOku();
-  // The dog number of a worn dog item (item number minus 42), -1 for none or another item.
-  static int GiyilmisKopekNo(int itemNo);
+  // Stores the slots as the inventory text; an item being dragged counts as an empty slot.
+  void EnvanteriPrefeYaz();
+  // The inventory text the slots give now (what EnvanteriPrefeYaz would store).
+  std::string EnvanterMetniOlustur() const;
+  // Makes item `itemno` in a slot: the newest child, its icon inset by its margin.
+  void SlottaItemolustur(plat::Object* olusturulacakSlot, int itemno);
+  // Whether some bag slot holds nothing.
+  bool EnvanterdeBosYerVarMi() const;
+  // Dresses an avatar from row `oyuncuNo` of statikOyuncuEnvanteri; for the menu avatar the
+  // stats panel starts over and the worn dog is taken down.
+  void GiyilmisEnvanterHesapla(plat::Object* hesaplanacakAvatar, int avatarKiyafet, int AvatarTenrengi, int oyuncuNo,
+                               plat::Object* kopekGO, bool kopekZirh);
+  // One worn item per worn group: the others of the group go back to the bag.
+  void GiyilmisEnvanterTekrariKontrol(int baktiranItemNo, EnvanterItem* baktiranItemGO);
+  // Row 0 from the worn slots, then the menu avatar dressed from it.
+  void MenuAvatariniGiydir();
+  // Row 0 of statikOyuncuEnvanteri := the items of the six worn slots (-1 for an empty one).
+  void OyuncuEnvanterSatiriniOlustur();
+  // The merge hint: the notice and the finger over the first equal pair, or towards a free
+  // worn slot.
+  void EnvanterdeBirlestirilecekVarmiKontrolu();
+  void BirlestirilemezMesajiGoster();
+  void MergeYapildi();
+  void AnaMenuEnvanterTiklandi();
+  void EnvanterGeriTiklandi();
+  void EnvanterInfoBilgisiCikar(int itemNo);
+  void EnvanterInfoKapat();
+  void EnvanterSilinmeKutusuCikar(int itemNo, EnvanterItem* itemGO);
+  void EnvanterSilEvetTiklandi();
+  void EnvanterSilHayirTiklandi();
+  // One frame on, the worn slots and their placeholders take the bag slots' size.
+  plat::Routine BekleGiyilmisSlotBoyutlandir();
+  // The level-locked worn slots open at levels 5 and 10.
+  void EnvanterKilitliSlotAcimi();
+  // The item an inventory slot holds, or null.
+  static EnvanterItem* SlottakiItem(plat::Object* slot);
+  // The worn slot index of `slot`, or -1 for a bag slot or none.
+  int GiyilmisSlotNo(const plat::Object* slot) const;
+  // The first bag slot with no child that no item is on its way to, or null.
+  plat::Object* IlkBosCantaSlotu() const;
+  // The finger hint between two inventory objects (either may be missing: the hint then ends).
+  void EnvanterParmakBaslat(plat::Object* baslangic, plat::Object* bitis);
+  // The inventory tutorial: the stage's set-up when the window opens, its steps on a merge and
+  // on a settling, its end, and the two hooks the chests call.
+  void EnvanterTutorialKurulumu();
+  void EnvanterTutorialMergeAdimi();
+  void EnvanterTutorialYerlesmeAdimi(EnvanterItem* yerlesen);
+  void EnvanterTutorialBitisDuzeltmeleriniYap();
+  void EnvanterTutorialSandikKartiYapildi();
+  void EnvanterTutorialSandikAlindi();
+  // Adds "inventory" to the run report's "menu" section.
+  void EnvanterRaporunaEkle(plat::ReportValue& menu) const;
+
+  // Scene data of the inventory window.
+  std::vector<plat::Object*> envanterKarakterSlotlari;  // the six worn slots
+  std::vector<plat::Object*> envanterSlotlari;          // the bag slots
+  plat::Object* envanter5AktifSlot = nullptr;
+  plat::Object* envanter10AktifSlot = nullptr;
+  plat::Object* envanter5PasifSlot = nullptr;
+  plat::Object* envanter10PasifSlot = nullptr;
+  plat::Object* envanterItemOrnegi = nullptr;  // a template
+  std::vector<std::string> envanterItemleri;   // icon sprite per item number
+  plat::Object* birlestirilebilirUyarisiGO = nullptr;
+  plat::Object* sandikAcOkGO = nullptr;
+  plat::Object* envanterSandikButton = nullptr;
+  plat::RectTransform* envanterSandikButonRectTransform = nullptr;
+  plat::Animation* envanterSandikAlButonAnim = nullptr;
+  plat::Object* envanterInfoKutusuGO = nullptr;
+  plat::Text* envanterInfoKutusuBaslikText = nullptr;
+  plat::Text* envanterInfoKutusuAciklamaText = nullptr;
+  plat::Image* envanterInfoKutusuGorsel = nullptr;
+  plat::Object* envanterSilinmeKutusuGO = nullptr;
+  plat::Text* envanterSilinmeKutusuBaslikText = nullptr;
+  plat::Text* envanterSilinmeKutusuAciklamaText = nullptr;
+  plat::Text* envanterSilinmeKutusuEvetText = nullptr;
+  plat::Text* envanterSilinmeKutusuHayirText = nullptr;
+  plat::Image* envanterSilinmeKutusuGorsel = nullptr;
+  plat::Text* cephaneTabancaText = nullptr;
+  plat::Text* cephanePompaliText = nullptr;
+  plat::Text* cephaneTufekText = nullptr;
+  plat::Text* cephaneBombaText = nullptr;
+  plat::Text* envanterStatsDegerleriHiz = nullptr;
+  plat::Text* envanterStatsDegerleriZirh = nullptr;
+  // State of this menu load.
+  plat::Ref<EnvanterItem> alinanSonItemScript;
+  plat::Ref<EnvanterItem> silinmekUzereGonderilenSonItem;
+  // Where the finger hint runs, for the report.
+  plat::Ref<plat::Object> envanterParmakBaslangic;
+  plat::Ref<plat::Object> envanterParmakBitis;
+  // Fields of this controller the inventory binds from the scene.
+  void EnvanterAlanlari(plat::FieldVisitor& f);
+
+  // ---- Chests and the shop (ArayuzYonetimSandik.cpp, ArayuzYonetimDukkan.cpp) ----
+  // The normal chest's price, rising with the chests opened, and its two labels.
+  void SandikFiyatlariniAta();
+  // A chest request "kind:source": checks the bag and the gold, pays, draws and stores the item,
+  // and puts the chest on screen.
+  void DukkanSandikTiklandi(const std::string& sandikKaynak);
+  void SandikKartiOlustur(int sandikNum);
+  void MaksimumItemNumaralariniBelirle();
+  // What a chest of kind `sandikNum` draws from once the fixed first chests are out.
+  std::vector<int> SandikHavuzu(int sandikNum) const;
+  plat::Routine BekleSandikAc();
+  void SandikAcButonTiklandi();
+  void SandikAcilmaTamamlandi();
+  void SandikKartiAnimTamamlandi();
+  plat::Routine BekleSandikAl();
+  void SandikKartiAlButonTiklandi();
+  plat::Routine BekleItemEfektOynat(plat::Ref<EnvanterItem> itemScript);
+  void MarketButonuTiklandi();
+  void MarketGeriButonTiklandi();
+  void ParaArtiTiklandi();
+  void KitapSatinAlTiklandi();
+  void YoncaSatinAlTiklandi();
+  // Adds "chests" and "shop" to the run report's "menu" section.
+  void SandikRaporunaEkle(plat::ReportValue& menu) const;
+  // The full-bag notice in the inventory's info box: no chest can be taken.
+  void EnvanterDoluBilgisiGoster();
+  // Pending: the wheel's and skills' code brings these.
+  void CarkiFelekPencereAc();
+  void YeteneklerPenceresiAc();
+  plat::RoutineHandle bekleSandikAcRutin;
+  plat::RoutineHandle bekleSandikAlRutin;
+  plat::Object* karakterSecimEkrani = nullptr;
+  int sonSandikItemi = -1;  // the item the last chest of this menu load gave
 
   // ---- Match start (ArayuzYonetimMacBaslangici.cpp) ----
   // Characters, outfits and skins of the four fighters: entry 0 the player's choice, entries 1
@@ -184,6 +311,88 @@ class ArayuzYonetim : public plat::Component {
   // Reports the inventory tutorial's current stage through VTyeEylemGonder.
   void TutorialAsamaVerisiGonder();
 
+  // ---- Quests (ArayuzYonetimGorevler.cpp: lists, progress, renewal; ArayuzYonetimGorevPenceresi.cpp:
+  // the window and claims) ----
+  // New daily and weekly lists, saved with their bonus not taken and copied into the statics.
+  void GunlukGorevGuncelle();
+  void HaftalikGorevGuncelle();
+  // Counts `eklenecekPuan` events of quest type `gorevNo` (for type 6, of creature kind
+  // `bSayisi`) into the first unfinished quest of that type of each list. The match, fighters,
+  // creatures and chests call it; nothing is saved but when the last daily quest completes.
+  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
+  // Saves the two static lines; a line that is not a sound quest line is not written.
+  static void GorevMetinleriniPrefeYaz();
+  // 0.25 s on, asks the server's clock and renews the lists whose time is up, then refreshes
+  // the badges.
+  plat::Routine GorevGuncellemeKontrol();
+  // The statics from the saved lines (a missing or broken one made anew), the ready counts and
+  // the three badges.
+  void GorevAlramlariniGuncelle();
+  // The quests window.
+  void AnaMenuGorevlerTiklandi();
+  void GorevlerGunlukTabiTiklandi();
+  void GorevlerHaftalikTabiTiklandi();
+  void AnaMenuGorevlerGeriTiklandi();
+  void TamamlanmamisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int tamamlananSayi,
+                                       int gerekenSayi, int odulTuru, int odulMiktari, int gorevNum,
+                                       const std::string& gunlukHaftalikAylik, int gorevAltNum);
+  void TamamlanmisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int odulTuru,
+                                     int odulMiktari, int gorevNum, const std::string& butonMetin, bool alinmis,
+                                     const std::string& alindiEtiketMetni, const std::string& gunlukHaftalikAylik,
+                                     int gorevAltNum);
+  void HepsiTamamlanmisGorevKutusuOlustur(const std::string& baslik, const std::string& aciklama, int odulTuru,
+                                          const std::string& butonMetin, bool alinmis, bool kazanilmis,
+                                          const std::string& alindiEtiketMetni, const std::string& kalanSureBaslik,
+                                          const std::string& kalanSure, const std::string& gunlukHaftalikAylik);
+  // A claim: 1000 the daily bonus, 2000 the weekly bonus, 3000 nothing, else a quest type of the
+  // list "Gunluk" or "Haftalik".
+  void TamamlanmisGorevButonuTiklandi(int gorevNum, const std::string& gunlukHaftalikAylik);
+  // "1 Gun 2 Sa " / "1 Day 2 Hr ": days and hours, or hours and minutes, of `kalanSure` seconds.
+  std::string KalanSureyiMetneDonustur(float kalanSure) const;
+  // The two tabs' common steps; a box copied into a list or container; its common children;
+  // the list of "Gunluk" or "Haftalik" (null for another name).
+  void GorevTabiAc(bool haftalik);
+  plat::Object* GorevKutusuYap(plat::Object* ornek, plat::Object* ebeveyn);
+  void GorevKutusuDoldur(plat::Object* kutu, const std::string& baslik, const std::string& aciklama, int odulTuru,
+                         int odulMiktari, int gorevNum, int gorevAltNum);
+  plat::Object* GorevListesi(const std::string& gunlukHaftalikAylik) const;
+  // The handlers scene data binds, registered with the component, and the scene fields.
+  static void GorevCagrilariniKaydet(plat::ComponentRegistry& reg);
+  void GorevAlanlari(plat::FieldVisitor& f);
+  // The "quests" object of the run report's "menu" section.
+  static plat::ReportValue GorevRaporu();
+  // What the quests window shows: "closed", "daily" or "weekly".
+  std::string GorevTabi() const;
+
+  // Expiry of each list in game seconds since the start, from the last good clock check; 0
+  // until one succeeds in this menu load.
+  int64_t gunlukGorevBitisTarih = 0;
+  int64_t haftalikGorevBitisTarih = 0;
+  int alinmamisGunlukGorevSayisi = 0;
+  int alinmamisHaftalikGorevSayisi = 0;
+  // Scene data of the quests.
+  plat::Object* anaMenuGorevlerAlram = nullptr;
+  plat::Text* anaMenuGorevlerAlramText = nullptr;
+  plat::Object* gunlukGorevlerTabiAlram = nullptr;
+  plat::Text* gunlukGorevlerTabiAlramText = nullptr;
+  plat::Object* haftalikGorevlerTabiAlram = nullptr;
+  plat::Text* haftalikGorevlerTabiAlramText = nullptr;
+  plat::Object* gorevlerGunlukListeGO = nullptr;
+  plat::Object* gorevlerHaftalikListeGo = nullptr;
+  plat::Object* gunlukGorevHepsiTamamlanmisKapsayiciGO = nullptr;
+  plat::Object* haftalikGorevHepsiTamamlanmisKapsayiciGO = nullptr;
+  plat::Object* GunlukGorevlerAnaKapsayici = nullptr;
+  plat::Object* HaftalikGorevlerAnaKapsayici = nullptr;
+  plat::Object* gorevlerGunlukTabiGO = nullptr;
+  plat::Object* gorevlerHaftalikTabiGO = nullptr;
+  std::vector<int> pasifGorevTabiRenk{150, 150, 150, 255};  // 8-bit RGBA of an unselected tab title
+  plat::Object* tamamlanmamisGorevOrnek = nullptr;  // templates
+  plat::Object* tamamlanmisGorevOrnek = nullptr;
+  plat::Object* kompleTamamlamaOrnek = nullptr;
+  std::vector<std::string> gorevGorselleriList;     // sprite names by quest type
+  std::vector<std::string> yaratikGorselleriList;   // by creature kind
+  std::vector<std::string> gorevOdulGorselleriList;  // gold, three chests, clover, book
+
   // ===== Class-wide state =====
 
   // Puts every class-wide field below back to its initial value, as a fresh process has it.
@@ -227,10 +436,6 @@ class ArayuzYonetim : public plat::Component {
   static inline std::string envanterStringi;
   static inline std::string gunlukGorevStringi;
   static inline std::string haftalikGorevStringi;
-  // Quest progress: adds `eklenecekPuan` to quest type `gorevNo` (0 to 18) of the quest strings.
-  static void GorevlerePuanEkle(int gorevNo, int eklenecekPuan, int bSayisi);
-  // Every quest progress call of the process as (type, amount, sub-number), newest last.
-  static inline std::vector<std::array<int, 3>> gorevPuanKaydi;
   // Totals of the worn-inventory computation, for the inventory's stats panel.
   static inline int baslangicTabancaMermiSayisi = 0;
   static inline int baslangicPompaliMermiSayisi = 0;

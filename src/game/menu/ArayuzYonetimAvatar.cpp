@@ -181,9 +181,9 @@ void ArayuzYonetim::AvatarSecimiAdimla(int& deger, bool artis, int adet, plat::T
   // 1. and 2. The OK button, the value one step round its ring (kept, not stored).
   Goster(karakterAvatarSecimPenceresiTamamButon, true);
   deger = Dongu(deger, artis, adet);
-  // 3. The new look, 4. the loadout of the worn slots again.
+  // 3. The new look, 4. the loadout of the worn slots again, the new look dressed in them.
   AvatarCiz(karakterAvatarGO, seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
-  OyunYonetimineGidecekEnvanterleriOlustur(false);
+  MenuAvatariniGiydir();
   // 5. The changed label.
   Yaz(etiket, Ifade(ifadeTabani + deger));
 }

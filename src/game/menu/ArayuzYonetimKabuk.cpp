@@ -62,6 +62,21 @@ void ArayuzYonetim::CagrilariKaydet(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<ArayuzYonetim>("BaglantiHatasiOkTiklandi", &ArayuzYonetim::BaglantiHatasiOkTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("EfektCal", &ArayuzYonetim::EfektCal);
   reg.RegisterMethod<ArayuzYonetim>("EfektCalPichSiz", &ArayuzYonetim::EfektCalPichSiz);
+  // The inventory window's buttons.
+  reg.RegisterMethod<ArayuzYonetim>("AnaMenuEnvanterTiklandi", &ArayuzYonetim::AnaMenuEnvanterTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterGeriTiklandi", &ArayuzYonetim::EnvanterGeriTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterInfoKapat", &ArayuzYonetim::EnvanterInfoKapat);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterSilEvetTiklandi", &ArayuzYonetim::EnvanterSilEvetTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("EnvanterSilHayirTiklandi", &ArayuzYonetim::EnvanterSilHayirTiklandi);
+  // Chests and the shop.
+  reg.RegisterMethod<ArayuzYonetim>("DukkanSandikTiklandi", &ArayuzYonetim::DukkanSandikTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("SandikAcButonTiklandi", &ArayuzYonetim::SandikAcButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("SandikKartiAlButonTiklandi", &ArayuzYonetim::SandikKartiAlButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("MarketButonuTiklandi", &ArayuzYonetim::MarketButonuTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("MarketGeriButonTiklandi", &ArayuzYonetim::MarketGeriButonTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("ParaArtiTiklandi", &ArayuzYonetim::ParaArtiTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("KitapSatinAlTiklandi", &ArayuzYonetim::KitapSatinAlTiklandi);
+  reg.RegisterMethod<ArayuzYonetim>("YoncaSatinAlTiklandi", &ArayuzYonetim::YoncaSatinAlTiklandi);
 }
 
 // ---------------------------------------------------------------------------------------------

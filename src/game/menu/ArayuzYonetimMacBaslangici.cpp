@@ -1,7 +1,6 @@
 // The start of a match: the rivals' characters, the four fighters' worn items, the dogs' armour,
 // the rivals' nicknames and flags and the start positions, written into the hand-over.
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kKarakterSayisi = 15;
-constexpr const char* kVarsayilanEnvanterStringi = "-1:-1:-1:-1:-1:-1:0:-1:0:-1:-1:-1:-1:-1:-1:-1:-1:-1:26";
-constexpr int kItemSayisi = 58;
 // Nicknames are drawn from the first 1530 entries of the table.
 constexpr std::size_t kCekilenNickSayisi = 1530;
 
@@ -56,32 +53,6 @@ int MermiItemi(int silah) {
 
 }  // namespace
 
-int ArayuzYonetim::GiyilmisKopekNo(int itemNo) {
-  const int no = itemNo - kIlkKopekItemi;
-  return no >= 0 && no < kKopekSayisi ? no : -1;
-}
-
-void ArayuzYonetim::EnvanteriPrefdenOku() {
-  envanterStringi = plat::prefs::Secure().GetString("EnvanterStringi");
-  const std::string metin = envanterStringi.size() <= 1 ? std::string(kVarsayilanEnvanterStringi) : envanterStringi;
-  auto& satir = statikOyuncuEnvanteri[0];
-  std::size_t bas = 0;
-  for (int k = 0; k < kGiyilmisSlotSayisi; ++k) {
-    const std::size_t son = metin.find(':', bas);
-    const std::string parca = metin.substr(bas, son == std::string::npos ? std::string::npos : son - bas);
-    // A part that is no item number (a damaged text) leaves the slot empty.
-    int item = -1;
-    const auto r = std::from_chars(parca.data(), parca.data() + parca.size(), item);
-    if (r.ec != std::errc() || r.ptr != parca.data() + parca.size() || item < 0 || item >= kItemSayisi) item = -1;
-    satir[static_cast<std::size_t>(k)] = item;
-    if (son == std::string::npos) {
-      for (int r = k + 1; r < kGiyilmisSlotSayisi; ++r) satir[static_cast<std::size_t>(r)] = -1;
-      break;
-    }
-    bas = son + 1;
-  }
-}
-
 void ArayuzYonetim::DusmanKarakterNumaralariniBelirle() {
   const int p = seciliKarakterNo;
   std::vector<int> liste;
@@ -116,8 +87,7 @@ void ArayuzYonetim::DusmanKarakterNumaralariniBelirle() {
 }
 
 void ArayuzYonetim::OyunYonetimineGidecekEnvanterleriOlustur(bool digerOyuncularDa) {
-  // Row 0 is the worn slots as the inventory keeps them (read from the stored text on the menu's
-  // first frame).
+  OyuncuEnvanterSatiriniOlustur();
   if (!digerOyuncularDa) return;
   const float taban = static_cast<float>(std::min(2 * oyunBitirmeSayisi, 30));
   auto cek = [taban] { return taban + plat::Random::Range(-30.f, 70.f); };

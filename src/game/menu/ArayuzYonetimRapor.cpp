@@ -87,6 +87,8 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
   }
   menu.Set("sounds", std::move(sesler));
   AvatarRaporaEkle(menu);
+  EnvanterRaporunaEkle(menu);
+  SandikRaporunaEkle(menu);
 }
 
 }  // namespace game

@@ -226,6 +226,10 @@ void HttpClient::Poll() {
   if (impl_->transfers.empty()) return;
   int running = 0;
   curl_multi_perform(impl_->multi, &running);
+  if (pollWaitMs_ > 0 && running > 0) {
+    curl_multi_wait(impl_->multi, nullptr, 0, pollWaitMs_, nullptr);
+    curl_multi_perform(impl_->multi, &running);
+  }
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;

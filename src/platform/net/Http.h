@@ -76,8 +76,12 @@ class HttpClient {
   // ConnectionError, already Done(), without touching the network.
   HttpHandle PostForm(const std::string& url, const std::vector<HttpField>& fields);
 
-  // Advances every transfer without blocking and completes the finished ones.
+  // Advances every transfer and completes the finished ones; blocks only as SetPollWait says.
   void Poll();
+  // With transfers in flight, each Poll first waits up to this many milliseconds of real time
+  // for network activity (0, the default: it never waits). A run that outpaces real time (a
+  // headless run) sets a few, so replies from a nearby server land within a frame or two.
+  void SetPollWait(int milliseconds) { pollWaitMs_ = milliseconds > 0 ? milliseconds : 0; }
   std::size_t InFlight() const;
 
   // For posts started afterwards. connectSeconds bounds name lookup, connect and TLS handshake;
@@ -98,6 +102,7 @@ class HttpClient {
   struct Transfer;
   void Abandon(Transfer* t);
   std::unique_ptr<Impl> impl_;
+  int pollWaitMs_ = 0;
 };
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/prefs/SecureStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cctype>
 #include <vector>
@@ -252,6 +253,23 @@ bool SecureStore::GetBool(std::string_view key, bool def) const {
 }
 
 void SecureStore::SetInt(std::string_view key, int v) { Write(key, std::to_string(v)); }
+
+bool SecureStore::TryGetInt64(std::string_view key, int64_t& out) const {
+  auto text = Read(key);
+  if (!text || text->empty()) return false;
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value, 10);
+  if (ec != std::errc() || end != text->data() + text->size()) return false;
+  out = value;
+  return true;
+}
+
+int64_t SecureStore::GetInt64(std::string_view key, int64_t def) const {
+  int64_t value = def;
+  return TryGetInt64(key, value) ? value : def;
+}
+
+void SecureStore::SetInt64(std::string_view key, int64_t v) { Write(key, std::to_string(v)); }
 void SecureStore::SetString(std::string_view key, std::string_view v) { Write(key, v); }
 void SecureStore::SetBool(std::string_view key, bool v) { Write(key, v ? "True" : "False"); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +45,12 @@ public:
   std::string GetString(std::string_view key, std::string_view def = "") const;
   bool GetBool(std::string_view key, bool def = false) const;  // "True"/"False" (any letter case)
   void SetInt(std::string_view key, int v);                    // stored as decimal text
+  // 64-bit integers, stored as decimal text like SetInt (so GetInt reads a small one too).
+  // TryGetInt64 is false, leaving `out` alone, for a missing entry or one that is not a whole
+  // decimal number within 64 bits.
+  bool TryGetInt64(std::string_view key, int64_t& out) const;
+  int64_t GetInt64(std::string_view key, int64_t def = 0) const;
+  void SetInt64(std::string_view key, int64_t v);
   void SetString(std::string_view key, std::string_view v);
   void SetBool(std::string_view key, bool v);  // "True"/"False"
   void DeleteKey(std::string_view key);

@@ -6,8 +6,8 @@
 namespace plat {
 
 // Pointer events bound from scene data, in the call syntax of a button's click (UIEvent): the
-// fields "<event>Targets" and "<event>Calls" for onPointerDown, onPointerUp, onBeginDrag, onDrag,
-// onEndDrag and onDrop. A call's "*" argument passes nothing (zero).
+// fields "<event>Targets" and "<event>Calls" for onPointerDown, onPointerUp, onPointerClick,
+// onBeginDrag, onDrag, onEndDrag and onDrop. A call's "*" argument passes nothing (zero).
 //
 // The object takes only the events it binds (calls or listeners), so a trigger that binds press
 // and release does not become a drag source, and one that binds nothing stops nothing: an event
@@ -17,6 +17,7 @@ namespace plat {
 class EventTrigger : public Component,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
+                     public IPointerClickHandler,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
@@ -24,13 +25,15 @@ class EventTrigger : public Component,
   PLAT_COMPONENT(EventTrigger)
 
  public:
-  UIEvent onPointerDown, onPointerUp, onBeginDrag, onDrag, onEndDrag, onDrop;
+  UIEvent onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag, onDrop;
 
   void Fields(FieldVisitor& f) override {
     f("onPointerDownTargets", onPointerDown.targets);
     f("onPointerDownCalls", onPointerDown.calls);
     f("onPointerUpTargets", onPointerUp.targets);
     f("onPointerUpCalls", onPointerUp.calls);
+    f("onPointerClickTargets", onPointerClick.targets);
+    f("onPointerClickCalls", onPointerClick.calls);
     f("onBeginDragTargets", onBeginDrag.targets);
     f("onBeginDragCalls", onBeginDrag.calls);
     f("onDragTargets", onDrag.targets);
@@ -45,6 +48,7 @@ class EventTrigger : public Component,
 
   void OnPointerDown(PointerEventData&) override { onPointerDown.Invoke(); }
   void OnPointerUp(PointerEventData&) override { onPointerUp.Invoke(); }
+  void OnPointerClick(PointerEventData&) override { onPointerClick.Invoke(); }
   void OnBeginDrag(PointerEventData&) override { onBeginDrag.Invoke(); }
   void OnDrag(PointerEventData&) override { onDrag.Invoke(); }
   void OnEndDrag(PointerEventData&) override { onEndDrag.Invoke(); }
@@ -60,6 +64,7 @@ class EventTrigger : public Component,
   static bool Bound(const UIEvent& e) { return e.callCount() > 0 || e.listenerCount() > 0; }
   const UIEvent& EventFor(const IPointerDownHandler*) const { return onPointerDown; }
   const UIEvent& EventFor(const IPointerUpHandler*) const { return onPointerUp; }
+  const UIEvent& EventFor(const IPointerClickHandler*) const { return onPointerClick; }
   const UIEvent& EventFor(const IBeginDragHandler*) const { return onBeginDrag; }
   const UIEvent& EventFor(const IDragHandler*) const { return onDrag; }
   const UIEvent& EventFor(const IEndDragHandler*) const { return onEndDrag; }
