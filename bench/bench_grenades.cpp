@@ -29,6 +29,7 @@
 #include "platform/prefs/Prefs.h"
 
 #include "AllocCounter.h"
+#include "GameBench.h"
 
 namespace {
 
@@ -65,14 +66,8 @@ void At(game::ElBombasi* b) {
 }
 
 void SetUp() {
-  plat::InstallEngineModules();
-  plat::SetAssetsDir(ADA_BENCH_ASSETS_DIR);
-  game::RegisterGameComponents(plat::ComponentRegistry::Get());
-  std::string sablon = (std::filesystem::temp_directory_path() / "ada-bench-XXXXXX").string();
-  if (::mkdtemp(sablon.data())) g_klasor = sablon;
-  plat::prefs::OpenDefault(g_klasor, nullptr);
+  g_klasor = bench::OyunMotoruKur();
   auto& e = plat::Engine::Get();
-  e.Reset();
   plat::Random::Seed(3);
   game::ArayuzYonetim::oyunModu = 1;
   g_bombalar.clear();

@@ -19,6 +19,8 @@
 #include "game/fighters/SilahSlotu.h"
 #include "game/fighters/SilahSlotuCikar.h"
 #include "game/fighters/TirmanmaOrtalayici.h"
+#include "game/fighters/YetenekSecimButonu.h"
+#include "game/fighters/ElektrikArki.h"
 #include "game/match/GirisCikisUstKat.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
@@ -110,6 +112,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<OyunYonetimi>("AyarlarButonKapatTiklandi", &OyunYonetimi::AyarlarButonKapatTiklandi);
   reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
   reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
+  // The everyone-dead panel's two buttons.
+  reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunaDevamTiklandi", &OyunYonetimi::HerkesOlduOyunaDevamTiklandi);
+  reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunuBitirTiklandi", &OyunYonetimi::HerkesOlduOyunuBitirTiklandi);
 
   // Spawn points, ground equipment and pickups.
   reg.Register<SpawnYaratik>();
@@ -139,12 +144,37 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<ElBombasi>();
   reg.RegisterMethod<KarakterKontrolcu>("ElBombasiYukle", &KarakterKontrolcu::ElBombasiYukle);
   reg.RegisterMethod<KarakterKontrolcu>("BombaAt", &KarakterKontrolcu::BombaAt);
+  // Shots, bullets and melee: the fire button's four calls and the attack clips' events.
   reg.Register<MermiDavranis>();
+  reg.Register<MermiTrailPlugIn>();
+  for (const auto& [isim, yontem] : std::initializer_list<std::pair<const char*, void (KarakterKontrolcu::*)()>>{
+           {"AtesEtmeButonuGercekBasma", &KarakterKontrolcu::AtesEtmeButonuGercekBasma},
+           {"AtesEtmeButonuBasildi", &KarakterKontrolcu::AtesEtmeButonuBasildi},
+           {"AtesEtmeButonuGercekKaldirma", &KarakterKontrolcu::AtesEtmeButonuGercekKaldirma},
+           {"AtesEtmeButonuKaldirildi", &KarakterKontrolcu::AtesEtmeButonuKaldirildi},
+           {"AtesEtmeVSButonIslemleri", &KarakterKontrolcu::AtesEtmeVSButonIslemleri},
+           {"AtesEt", &KarakterKontrolcu::AtesEt},
+           {"BaltaylaVur", &KarakterKontrolcu::BaltaylaVur},
+           {"YumrukAt", &KarakterKontrolcu::YumrukAt},
+           {"YakinDovusAnimAktifLestir", &KarakterKontrolcu::YakinDovusAnimAktifLestir},
+           {"YakinDovusAnimPasiflestir", &KarakterKontrolcu::YakinDovusAnimPasiflestir}})
+    reg.RegisterMethod<KarakterKontrolcu>(isim, yontem);
+  // Levels and perks: the level-up cards, the health button and the arc's look.
+  reg.Register<YetenekSecimButonu>();
+  reg.RegisterMethod<YetenekSecimButonu>("tiklandi", &YetenekSecimButonu::tiklandi);
+  reg.RegisterMethod<KarakterKontrolcu>("SaglikButonuTiklandi", &KarakterKontrolcu::SaglikButonuTiklandi);
+  reg.Register<ElektrikArki>();
 
   // Creatures and companions.
   reg.Register<YaratikAI>();
   reg.RegisterMethod<YaratikAI>("SevinmeBitti", &YaratikAI::SevinmeBitti);
   reg.RegisterMethod<YaratikAI>("VurusBitti", &YaratikAI::VurusBitti);
+  // Flame and sound events of the creature animations.
+  reg.RegisterMethod<YaratikAI>("AlevBaslat", &YaratikAI::AlevBaslat);
+  reg.RegisterMethod<YaratikAI>("AlevBitir", &YaratikAI::AlevBitir);
+  reg.RegisterMethod<YaratikAI>("CastSesiCal", &YaratikAI::CastSesiCal);
+  reg.RegisterMethod<YaratikAI>("YigilmaSesiCal", &YaratikAI::YigilmaSesiCal);
+  reg.RegisterMethod<YaratikAI>("SopaSavurmaSesiCal", &YaratikAI::SopaSavurmaSesiCal);
   reg.Register<TepeBariGenel>();
   reg.Register<GoktenYerDecal>();
   reg.Register<DwarfVariliDondurme>();

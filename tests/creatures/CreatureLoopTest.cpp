@@ -57,6 +57,8 @@ TEST_F(CreatureLoop, BossLeashRunsItHomeBackwardsAndItWandersAgainThere) {
 TEST_F(CreatureLoop, BossOneCastsWhenHurtAtMostEveryEightSecondsAndItsFirstCastDelaysAttackTwo) {
   Yukle();
   YaratikAI* b = Hazir("TestBoss1", {-12.f, 0.f, 0.f});
+  // The timers alone: no perception routine moves the boss out of reach.
+  b->StopAllRoutines();
   b->saglik = 0.85f * b->maxSaglik;
   b->sonCast2Zamani = -10.f;
   KararKaresi();
@@ -217,6 +219,8 @@ TEST_F(CreatureLoop, AMinionWhoseLifeEndedDiesOnTheNextDecisionFrameAndDecidesNo
 TEST_F(CreatureLoop, VictoryPoseEndsInWanderingThroughItsAnimationEvent) {
   Yukle();
   YaratikAI* y = Hazir("TestYakinci", {-6.f, 0.f, 0.f});
+  // The pose's end alone: the engage check would take the player on right after.
+  y->StopAllRoutines();
   y->mod = "Zafer";
   y->AnimasyonDegistir("Zafer");
   RunSeconds(2.5f);

@@ -29,7 +29,12 @@ class CreatureReport : public match_test::MatchFixture {
 };
 
 TEST_F(CreatureReport, CountsCreaturesByStateAndListsBossesAndKeepsThemAfterTheMatch) {
-  Launch(match_test::Mode(1, 2));
+  auto& m = Launch(match_test::Mode(1, 2));
+  // Only this test's creatures: the island's own are switched off and no more come.
+  for (plat::Object* o : m.aktifYaratiklar) o->SetActive(false);
+  m.aktifYaratiklar.clear();
+  m.yaratikHavuzu.clear();
+  m.beklenenYaratikSayisi = 0;
   Frames(2);
   Koy("Yaratik1", 0, "Gezinme", {1.f, 0.f, 1.f});
   Koy("Yaratik2", 0, "Gezinme", {2.f, 0.f, 1.f});

@@ -4,6 +4,7 @@
 // the canvas as the match hands them, set up in mode 1 with 100 health, and carry the grenade row
 // of the weapon table. The phrase table is the shipped one.
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -49,12 +50,17 @@ class DamageArena : public match_test::MatchFixture {
     game::ArayuzYonetim::ifadeler = tablo;
   }
 
-  // Loads the arena, sets the fighters up and runs their first frame.
-  void Yukle(uint64_t seed = 1, int mod = 1) {
+  // Loads the arena (or another of this folder), sets the fighters up and runs their first frame;
+  // `kurulumdanOnce` writes a fighter's hand-over fields before its set-up, as the match does.
+  void Yukle(uint64_t seed, int mod, const std::function<void(KarakterKontrolcu&)>& kurulumdanOnce) {
+    Yukle(seed, mod, "hasar_arena.json", kurulumdanOnce);
+  }
+  void Yukle(uint64_t seed = 1, int mod = 1, const char* dosya = "hasar_arena.json",
+             const std::function<void(KarakterKontrolcu&)>& kurulumdanOnce = {}) {
     plat::Random::Seed(seed);
     game::ArayuzYonetim::oyunModu = mod;
     IfadeleriYukle();
-    std::ifstream in(std::string(ADA_TEST_SOURCE_DIR) + "/tests/fighters/hasar_arena.json");
+    std::ifstream in(std::string(ADA_TEST_SOURCE_DIR) + "/tests/fighters/" + dosya);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string metin = ss.str();
@@ -71,6 +77,7 @@ class DamageArena : public match_test::MatchFixture {
       k->canvasGO = scene().Find("Canvas");
       k->oyunModu = mod;
       k->maxSaglik = 100.f;
+      if (kurulumdanOnce) kurulumdanOnce(*k);
       k->BaslangicAyarlari();
       k->maximumHiz = 6.f;
       k->yurumeHizKatsayisi = k->orijinalYurumeHizKatsayisi = 1.f;

@@ -39,7 +39,7 @@ TEST_F(DeathInMatch, DeathsReachTheMatchAndRankTheDeadBelowTheLiving) {
   // Further hits change nothing.
   r1->HasarAl(10.f, m.oyuncuKarakter, 0.f, 0.f, 0.f, yon, 0.f, 0.f);
   EXPECT_EQ(m.gercekOyuncununOldurduguOyuncuSayisi, 1);
-  EXPECT_EQ(m.olenOyuncuSayisi, 1);
+  EXPECT_EQ(m.olenKisiSayisi, 1);
 
   // A later death ranks above an earlier one; a kill by a rival is not the player's.
   RunSeconds(0.5f);

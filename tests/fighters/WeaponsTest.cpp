@@ -145,15 +145,18 @@ TEST_F(Weapons, SensibleChoiceTakesTheBestArmedSlot) {
   oyuncu->MantikliSilahiSec();
   EXPECT_EQ(oyuncu->seciliSilah, kBalta);
 
-  // A rival that scores its slots lets the fire button go and decides at once.
+  // A rival that scores its slots decides at once and lets the fire button go after the axe's
+  // delay (0.6 / (2.5 x 1.3) + 0.2 s).
   Slotlar(rakip, {kBalta, ""});
   rakip->silahDegistir("Yumruk");
   rakip->atesEtmeButonuBasili = true;
   rakip->sonrakiYapayZekaHareketKarari = 99.f;
   rakip->MantikliSilahiSec();
   EXPECT_EQ(rakip->seciliSilah, kBalta);
-  EXPECT_FALSE(rakip->atesEtmeButonuBasili);
   EXPECT_FLOAT_EQ(rakip->sonrakiYapayZekaHareketKarari, 0.f);
+  EXPECT_TRUE(rakip->atesEtmeButonuBasili);
+  RunSeconds(0.42f);
+  EXPECT_FALSE(rakip->atesEtmeButonuBasili);
 }
 
 TEST_F(Weapons, TakingAWeaponSetsTheAnimatorTheModelTheReachAndTheZoom) {

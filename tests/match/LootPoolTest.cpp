@@ -107,7 +107,26 @@ TEST_P(PoolTable, BuildsThePoolsOfTheModeSwitchedOffAndMarked) {
     for (int i = 0; i < 6; ++i) beklenen[static_cast<std::size_t>(14 + i)] = zirh[static_cast<std::size_t>(i)];
   }
   beklenen[20] = d.saglik;
-  EXPECT_EQ(Boylar(m.donanimHavuzu), beklenen);
+  // What the first spawns took out of the pool lies on the ground: counted back by its template.
+  std::vector<int> boylar = Boylar(m.donanimHavuzu);
+  auto listesi = [&](const std::string& isim) {
+    auto bak = [&](const std::vector<plat::Object*>& sablonlar, int taban) {
+      for (std::size_t i = 0; i < sablonlar.size(); ++i)
+        if (sablonlar[i] && sablonlar[i]->name() + "(Clone)" == isim) return taban + static_cast<int>(i);
+      return -1;
+    };
+    for (int l : {bak(m.silahLootlari, 0), bak(m.mermiLootlari, 8), bak(m.CantaLootlari, 11), bak(m.ZirhLootlari, 14),
+                  bak({m.saglikLootu}, 20)})
+      if (l >= 0) return l;
+    return -1;
+  };
+  for (plat::Object* o : m.varolanDonanimlar) {
+    if (o->GetComponent<LootKontrol>()->cadirSagligi) continue;
+    const int l = listesi(o->name());
+    ASSERT_GE(l, 0) << o->name();
+    ++boylar[static_cast<std::size_t>(l)];
+  }
+  EXPECT_EQ(boylar, beklenen);
 
   // Class by list; the player's fighter for the spin; the player's skin and outfit on bags and armour.
   const std::string oyuncuMateryali = m.battleRoyaleGenelMateryalleri[static_cast<std::size_t>(
@@ -133,7 +152,8 @@ TEST_P(PoolTable, BuildsThePoolsOfTheModeSwitchedOffAndMarked) {
     }
   }
   for (plat::Object* o : m.saglikHavuzuCadir) {
-    EXPECT_FALSE(o->activeSelf());
+    // Free, or lying in the tent the first spawns put it in.
+    EXPECT_TRUE(!o->activeSelf() || o->parent() != nullptr);
     EXPECT_TRUE(o->GetComponent<LootKontrol>()->cadirSagligi);
     EXPECT_EQ(o->GetComponent<LootKontrol>()->lootSinif, 4);
   }
@@ -169,7 +189,7 @@ TEST_F(Pools, TheIslandHoldsItsPointsAndTheTemplatesTheirNamesAndKinds) {
   EXPECT_LT(yakin, 10);
   EXPECT_EQ(m.saglikSpawnNoktalariCadir.size(), 4u);
   EXPECT_GE(m.sandikSpawnNoktalari.size(), 4u);
-  EXPECT_EQ(m.bossSpawnPozisyonu, glm::vec3(0, 0, 70));
+  EXPECT_EQ(m.bossSpawnPozisyonu, glm::vec3(0, 0, 170));
 
   // Ground weapons in the fighters' order, ammunition as the rivals' filter reads it.
   const std::vector<std::pair<std::string, std::string>> silahlar = {

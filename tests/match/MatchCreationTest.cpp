@@ -335,7 +335,7 @@ TEST_F(MatchCreation, ModeTwoShowsTheDayAndTheCollectingHelpWhileThePlayerIsNew)
   EXPECT_FALSE(Obj("paraGostergePaneli")->activeSelf());
   EXPECT_FALSE(Obj("seviyeXPPaneli")->activeSelf());
   EXPECT_EQ(m.gunduzSuresi, 15);
-  EXPECT_EQ(m.kalanGunSayisi, 10);
+  EXPECT_EQ(m.kalanGunSayisi, 9) << "the first frame has begun the first day";
   EXPECT_EQ(ArayuzYonetim::bossNum, 2);
   EXPECT_EQ(m.bossNum, 2);
   EXPECT_TRUE(m.bossSavasi);

@@ -25,7 +25,7 @@ import json, sys
 r = json.load(open(sys.argv[1]))
 m = r["match"]
 assert r["scene"] == "Ada" and r["mode"] == 1, (r["scene"], r["mode"])
-assert m["kalanSure"] == 190 and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
+assert m["kalanSure"] == 185 and m["clockText"] == "3:05" and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
 assert m["beklenenYaratikSayisi"] == 76 and m["siralamaOdulMiktari"] == [450, 240, 110, 40], m
 assert m["muzikCaliyor"] is True and m["oyunAmaciPencereGO"] is True, m
 assert m["hedefFrameHizi"] == 30 and m["golgeMesafesi"] == 80 and m["copToplayiciAcik"] is False, m
@@ -34,10 +34,42 @@ assert r["menu"]["profile"]["TutorialTamamlandi"] is True and r["menu"]["profile
 assert "oyuntiklandi" in r["web"]["actions"], r["web"]
 p = m["pools"]
 assert p["xp"] == 15 and p["para"] == 15 and p["kan"] == [10, 5, 5, 5, 5], p
-assert len(p["donanim"]) == 21 and sum(p["donanim"][8:11]) >= 120 and p["donanim"][20] == 30, p
+# The pools as they stand: the first spawns took 15 ammunition items and 2 health kits out.
+assert len(p["donanim"]) == 21 and sum(p["donanim"][8:11]) >= 105 and p["donanim"][20] == 28, p
+g = m["aktifDonanimlar"]
+assert len(g) == 5 and g[0] >= 1 and g[1] >= 1 and m["varolanDonanimlar"] >= sum(g), (g, m["varolanDonanimlar"])
+for k in ["birikenSilahSpawni", "birikenMermiSpawni", "birikenCantaSpawni", "birikenSaglikCadirSpawni",
+          "birikenSaglikSpawni", "birikenZirhSpawni", "birikenSandikSpawni"]:
+    assert isinstance(m[k], int), k
+c = r["creatures"]
+assert c["pool"] + c["spawned"] == 562 and c["chestPool"] == 4, c
+assert c["active"] == c["yaratikSayisi"] and c["beklenenYaratikSayisi"] == 76, c
+assert c["countedDeaths"] == 0 and c["summonedDeaths"] == 0 and c["sentToPlayer"] >= 0, c
 assert p["cadir"] == 4 and p["kristal"] == 0, p
 assert m["points"]["equipment"] >= 80 and m["points"]["tents"] == 4 and m["points"]["chests"] >= 4, m["points"]
 print("report ok:", json.dumps(m)[:160])
+PY
+    ;;
+  # The island fills: a PvP minute keeps its creatures topped up from the pool, a Day&Night day
+  # pools its boss's rows and lays only ammunition and health.
+  spawn_report)
+    "$exe" --headless --scene Ada --mode 1 --difficulty 1 --seconds 60 --seed 2 --data-dir "$work/d1" \
+      --report "$work/r1.json" >"$work/out1" 2>&1 || { cat "$work/out1"; exit 1; }
+    "$exe" --headless --mode 2 --boss 1 --seconds 5 --seed 2 --data-dir "$work/d2" \
+      --report "$work/r2.json" >"$work/out2" 2>&1 || { cat "$work/out2"; exit 1; }
+    python3 - "$work/r1.json" "$work/r2.json" <<'PY'
+import json, sys
+r1, r2 = (json.load(open(f)) for f in sys.argv[1:3])
+c = r1["creatures"]
+assert c["pool"] + c["spawned"] == 562 and c["active"] == c["yaratikSayisi"], c
+assert c["beklenenYaratikSayisi"] == 78 and c["yaratikSayisi"] >= 70 and 0 <= c["chestPool"] <= 4, c  # the clock may have sent chests out by now
+g = r1["match"]["aktifDonanimlar"]
+assert g[0] >= 10 and g[1] >= 15 and g[2] >= 4 and g[4] >= 2, g
+c2, m2 = r2["creatures"], r2["match"]
+assert m2["bossNum"] == 2 and c2["pool"] == 208 and c2["active"] == 0 and c2["chestPool"] == 0, c2
+g2 = m2["aktifDonanimlar"]
+assert g2[1] >= 40 and g2[0] == g2[2] == g2[3] == 0, g2
+print("spawn report ok:", c, g, c2, g2)
 PY
     ;;
   # A scripted player presses the goal window's OK and opens the settings: the window goes, the
@@ -63,7 +95,7 @@ PY
 import json, sys
 r = json.load(open(sys.argv[1]))
 assert r["scene"] == "Ogretici" and r["match"]["tutorial"] is True, r["match"]
-assert r["match"]["kalanSure"] == 500000 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
+assert r["match"]["kalanSure"] == 499998 and 499986 <= r["match"]["fpsVeriGonerimZamani"] <= 499995
 assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter"], r["fighters"]
 assert "oyuntiklandi" not in r["web"]["actions"], r["web"]
 p = r["match"]["pools"]
@@ -107,6 +139,29 @@ for w in p["slotlar"]:
     if w in pools:
         assert p["sarjor"][w] <= p["mermi"][pools[w]], p
 print("set-up ok:", json.dumps(s), p["slotlar"], p["mermi"], p["seciliSilah"])
+PY
+    ;;
+  # A whole PvP match from the command line: the clock runs out, the match ends once and reports
+  # its verdict; the record goes to the web service.
+  match_end)
+    "$exe" --headless --scene Ada --mode 1 --seconds 195 --seed 4 --data-dir "$work/data" --report "$work/r.json" \
+      >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+m = r["match"]
+assert m["oyunBitti"] is True and m["bitisNedeni"] == "SureDoldu", m
+assert m["clockText"] == "0:00" and m["kalanSure"] == 0 and m["ticks"] == 10, m
+p = m["oyuncuPuanlari"]
+assert m["oyuncuSira"] == sum(1 for x in p[1:] if x > p[0]), m
+assert m["kazanilanKupa"] == max(0, 6 - 2 * m["oyuncuSira"]), m
+assert len(m["botSiralari"]) == 3 and sorted(m["siralamaKutusuYerleri"]) == [0, 1, 2, 3], m
+assert m["herkesOlduBitir"] is False and m["olenKisiSayisi"] >= 0, m
+kayit = [a for a in r["web"]["actions"] if a.startswith("oyunbitti:")]
+assert kayit == ["oyunbitti:SureDoldu:0:%d:%d:%d:%d:1" % (m["oyuncuSira"], p[0], m["gercekOyuncununOldurduguOyuncuSayisi"],
+                                                             m["oyuncuYaratikOldurmeSayisi"])], kayit
+assert r["menu"]["profile"]["OyunBitirmeSayisi"] == 1, r["menu"]["profile"]
+print("end ok:", kayit[0])
 PY
     ;;
   *)

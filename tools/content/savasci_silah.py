@@ -121,7 +121,8 @@ def weapon_screen():
              active=False),
         H.ui("SarjorKapsayici", (320, 80), (-300, 170), [{"type": "GridLayoutGroup", "fields": {
             "cellSize": [18, 64], "spacing": [2, 0]}}], shells, amin=(1, 0), amax=(1, 0), active=False),
-        H.ui("SarjorDegistirButon", (70, 70), (-90, 170), [H.image([0.2, 0.2, 0.2, 0.8]), {"type": "Button"}],
+        H.ui("SarjorDegistirButon", (70, 70), (-90, 170), [H.image([0.2, 0.2, 0.2, 0.8]), {"type": "Button"},
+                                                           {"type": "KeyShortcut", "fields": {"key": "R"}}],
              [arrow], amin=(1, 0), amax=(1, 0), active=False),
         H.ui("ZirhSlider", (300, 16), (0, -130), [H.image([0.1, 0.1, 0.15, 0.8]), {
             "type": "Slider", "fields": {"interactable": False, "value": 0, "fillRect": {"ref": "ZirhSlider/ZirhDolgu"}}}],

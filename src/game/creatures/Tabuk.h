@@ -17,6 +17,8 @@ class Tabuk : public plat::Component {
   plat::Ref<plat::Object> sahip;
   // The owner is dead or the match is over: the chicken stops.
   bool sahipOlu = false;
+  // The speed at which it follows its owner; the owner's speed ability raises it.
+  float takipHizi = 8.f;
 };
 
 }  // namespace game

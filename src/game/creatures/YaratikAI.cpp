@@ -353,6 +353,9 @@ void YaratikAI::TepeBariniKur() {
     tepeBariMetinTextleri.push_back(metin->GetComponentInChildren<plat::Text>(true));
   }
   saglikBariMetin = Bilesen<plat::Text>(baskasindaBulIceren(tepeBari, "SaglikBariMetin"));
+  // Over the creature at its size from the start: a far creature's bar, shown before it ever
+  // follows, must not keep the template's full size.
+  TepeBariniYerlestir();
 }
 
 void YaratikAI::MermiHavuzuOlustur(int sayi) {

@@ -24,6 +24,7 @@ namespace game {
 
 class KarakterKontrolcu;
 class KopekOyun;
+class Ogretici;
 class OyunYonetimi;
 class TepeBariGenel;
 
@@ -91,6 +92,43 @@ class YaratikAI : public plat::Component {
   plat::Routine GoktenIndirciCatiKontrol();
   // Starts the growth of boss 2's bomb at its place in front of the boss.
   void BossBombasiniBuyut(plat::Object* bomba, const plat::Vector3& yer);
+
+  // ===== Perception, damage and death (YaratikAIAlgi.cpp, YaratikAIHasar.cpp, YaratikAIOlum.cpp) =====
+  // The target died: the victory pose and, outside boss matches, the nearest living fighter.
+  void RakipOldu();
+  // The nearest living fighter of oyuncularList becomes the target (idle in the attack states).
+  void DikkatEdilecekleriGuncelle();
+  // Can the target be seen from `bakisNoktasi` (two rays beside it for a fighter).
+  bool RakipGoruluyor(const plat::Vector3& bakisNoktasi);
+  // Can the creature see its target now (one ray); the answer is also kept in rakipGoruluyor.
+  bool RakipKendinceGoruluyorStereo();
+  plat::Routine ZehirlenmeSureci(plat::Object* sonZehirleyen);
+  void Yavasla(float yavaslamaOrani);
+  plat::Routine YavaslamaIptalRutin(float beklemeSuresi);
+  plat::Routine bekleDonuklukGecir(float beklemeSuresi);
+  plat::Routine GeriTep(plat::Vector3 yon, float guc, bool kritikVurus);
+  void MateryalRenkDegistir(const plat::Vector4& renk8);
+  void MateryalTextureDegistir(const std::string& texture);
+  // Floats a text over the bar (8-bit colour); one within 0.4 s of the last is dropped.
+  void TepeBarindanMetinCikar(const std::string& Metin, const plat::Vector4& renk);
+  // Animation events.
+  void AlevBaslat();
+  void AlevBitir();
+  void CastSesiCal();
+  void YigilmaSesiCal();
+  void SopaSavurmaSesiCal();
+  // One pickup worth `miktar` thrown from the body towards `konum`.
+  void XPLootAt(int miktar, const plat::Vector3& konum);
+  void ParaLootAt(int miktar, const plat::Vector3& konum);
+  void KristalLootAt(int miktar, const plat::Vector3& konum);
+  plat::Routine OlumSonrasiColliderKapat();
+  plat::Routine YerAltinaGomul();
+  plat::Routine bekleYokOl(float beklemeSuresi);
+  // The tutorial controller of the tutorial scene (found there at the first death).
+  Ogretici* ogreticiScript = nullptr;
+  // The engage test at distance `d` from the target: true when the creature takes it on.
+  bool SaldiriTesti(float d) const;
+  plat::RoutineHandle yerAltinaGomulRutin;
 
   // ===== Kind and stats (template data) =====
   int YaratikNo = 0;
@@ -299,6 +337,8 @@ class YaratikAI : public plat::Component {
   plat::Routine GosterRutini();
   // Helpers of the set-up and the loop.
   void TepeBariniKur();
+  // Puts the bar over the creature at its size for the camera.
+  void TepeBariniYerlestir();
   void MermiHavuzuOlustur(int sayi);
   void GoktenInenDecalHavuzuOlustur(int sayi);
   void SpawnHavuzuOlustur();
@@ -318,6 +358,10 @@ class YaratikAI : public plat::Component {
   float KalanMesafe() const;
   void HedefeBak(const plat::Vector3& sapma);
   plat::Vector3 Konum() const;
+  const std::string& Ifade(int satir) const;
+  // Death helpers: the ring the pickups land on and one pickup thrown from the match's pool.
+  std::vector<plat::Vector3> DusmeCemberi(int n);
+  void LootAt(plat::Object* nesne, int miktar, const plat::Vector3& konum, float olcekBoleni, bool hepUcur);
 };
 
 }  // namespace game

@@ -447,6 +447,11 @@ void YaratikAI::KararAdimi() {
 
 void YaratikAI::LateUpdate() {
   if (oyunModu == 2 || !tepeBariKonumGuncelle || !tepeBari) return;
+  TepeBariniYerlestir();
+}
+
+void YaratikAI::TepeBariniYerlestir() {
+  if (!tepeBari) return;
   const float h = bossNum == 1 ? 2.3f : (bossNum >= 2 ? 2.8f : 3.f);
   const plat::Vector3 yer = Konum() + plat::Vector3(0.f, h * transform().localScale().x, 0.f);
   plat::Transform& bar = tepeBari->transform();

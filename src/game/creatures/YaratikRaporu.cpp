@@ -1,5 +1,6 @@
 #include "game/creatures/YaratikRaporu.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   ReportValue v = ReportValue::Object();
   v.Set("pool", static_cast<int>(m.yaratikHavuzu.size()));
   v.Set("active", static_cast<int>(m.aktifYaratiklar.size()));
+  v.Set("chestPool", static_cast<int>(m.sandikHavuzu.size()));
+  v.Set("yaratikSayisi", m.yaratikSayisi);
+  v.Set("beklenenYaratikSayisi", m.beklenenYaratikSayisi);
+  v.Set("spawned", m.spawnlananYaratikSayisi);
+  v.Set("countedDeaths", m.sayilanOlumSayisi);
+  v.Set("summonedDeaths", m.cagrilanOlumSayisi);
+  v.Set("sentToPlayer", m.oyuncuyaGonderilenSayisi);
   // Every creature switched on in the scene, minions and bosses included.
   std::vector<plat::Object*> rakipler;
   if (plat::Scene* s = m.scene()) s->FindAllWithTag("Rakip", rakipler);
@@ -45,6 +53,19 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   for (const auto& [ad, sayi] : durumlar) durum.Set(ad, sayi);
   v.Set("byState", std::move(durum));
   v.Set("bosses", std::move(bosslar));
+  // Deaths by killer name and the pickups the deaths threw: [count, total amount].
+  ReportValue olumler = ReportValue::Object();
+  for (const auto& [ad, sayi] : m.yaratikOldurmeleri) olumler.Set(ad, sayi);
+  v.Set("kills", std::move(olumler));
+  auto cift = [](const std::array<int, 2>& s) {
+    ReportValue a = ReportValue::Array();
+    a.Push(s[0]).Push(s[1]);
+    return a;
+  };
+  ReportValue dusenler = ReportValue::Object();
+  dusenler.Set("xp", cift(m.xpDusmeleri));
+  dusenler.Set("gold", cift(m.paraDusmeleri));
+  v.Set("drops", std::move(dusenler));
   return v;
 }
 

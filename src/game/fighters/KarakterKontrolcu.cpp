@@ -104,6 +104,14 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("tepeBariMetinOrnek", tepeBariMetinOrnek);
   f("erkekOlmeSesi", erkekOlmeSesi);
   f("kadinOlmeSesi", kadinOlmeSesi);
+  // Firing, shots and melee.
+  AtesAlanlariniBagla(f);
+  // Levels and perks.
+  f("yetenekGorselleri", yetenekGorselleri);
+  f("levelUpPanelSesleri", levelUpPanelSesleri);
+  f("levelSecimTamamSes", levelSecimTamamSes);
+  f("elektrikArkiSes", elektrikArkiSes);
+  f("mermiSayisiPaneli", mermiSayisiPaneli);
 }
 
 const std::string& KarakterKontrolcu::Ifade(int satir) const {
@@ -205,6 +213,8 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     Yaz(seviyeXPBariXPMetin, "0/" + std::to_string(seviyeXPGereksinimleri[2]));
     for (int i = 0; i < 4; ++i) Yaz(arayuzMermiSay[i], "0");
     SilahArayuzunuBagla();
+    AtesButonunuBagla();
+    SeviyeArayuzunuBagla();
   }
 
   // 11.

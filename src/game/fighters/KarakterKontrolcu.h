@@ -487,6 +487,11 @@ class KarakterKontrolcu : public plat::Component {
   plat::Routine GeriTep(plat::Vector3 yon, float guc, bool kritikVurus);
   void GercekOyuncuYaratigiOldurdu(plat::Object* oldurulenYaratik);
   void YZYaratikOldurdun();
+  // ---- Creatures: the attack notice (stand-in in KarakterKontrolcuYaratikBekleyen.cpp) ----
+  // A creature is attacking this fighter: the fighter's dog takes it on.
+  void SanaSaldiriyorum(plat::Object* saldiran);
+  // How often it was called in this match.
+  int saldiriHaberSayisi = 0;
   // The player's match display goes (death and the end of the match; the end also takes the
   // crystal panel).
   void OyuncuArayuzunuKapat(bool kristalDe);
@@ -511,6 +516,90 @@ class KarakterKontrolcu : public plat::Component {
   plat::Routine BekleHareketKarariVer(float beklemeSuresi);
   bool hareketKarariBeklet = false;
   KopekOyun* kopekScript = nullptr;
+
+  // ===== Firing, shots, bullet pools and melee =====
+  // (KarakterKontrolcuAtes.cpp: the fire checks, the fire request and the fire button;
+  // KarakterKontrolcuMermi.cpp: the bullet pools and the shot; KarakterKontrolcuYakinDovus.cpp:
+  // the swing and the punch)
+  // The scene values of this part, bound from Fields.
+  void AtesAlanlariniBagla(plat::FieldVisitor& f);
+  // The player's fire button, found by name under the canvas where the scene leaves it empty; its
+  // pointer down and up reach the four operations of the button.
+  void AtesButonunuBagla();
+  void AtesEtmeButonuGercekBasma();
+  void AtesEtmeButonuGercekKaldirma();
+  void AtesEtmeVSButonIslemleri();
+  plat::Routine BekleAtesEtmeButonuKaldir();
+  plat::Object* HavuzdanMermiAl(int MermiTuru);
+  // Animation event of the shooting clips.
+  void AtesEt();
+  void TabancaAtesSesiCikar(int tabancaNo);
+  void TufekAtesSesiCikar();
+  void SniperAtesSesiCikar();
+  void PompaliAtesSesiCikar();
+  // Animation events of the swing and punch clips.
+  void BaltaylaVur();
+  void YumrukAt();
+  void YakinDovusAnimAktifLestir();
+  void YakinDovusAnimPasiflestir();
+  plat::Routine BekleYakinDovusKilidiKapat();
+  // The swing (true) or the punch, after the punch's fire-mode test.
+  void YakinDovusVurusu(bool balta);
+  // The fighter's idle dog takes the creature being attacked (outside the tutorial).
+  void KopekHedefAlsin();
+  float noktayaSonAtes = -100.f;
+  float vurusAraligi = 0.f;
+  plat::Vector3 hedefKonumu{0.f};
+  plat::Vector3 yzGidilecekNokta{0.f};
+  plat::RoutineHandle atesetmeButonuKaldirmaRutin;
+  bool yakinDovusKilidiVar = false, yakinDovusKilidiKapatmaRutinAktif = false, yakinDovusAnimAktif = false;
+  plat::RoutineHandle yakinDovusKilidiKapatmaRutin;
+  std::vector<plat::Object*> mermiHavuzuTabanca, mermiHavuzuSniper, mermiHavuzuTufek, mermiHavuzuPompali;
+  plat::Object *mermiOrnekTabanca = nullptr, *mermiOrnekSniper = nullptr, *mermiOrnekTufek = nullptr,
+               *mermiOrnekPompali = nullptr;  // templates
+  std::vector<plat::AudioSource*> tabanca0AtesSesleri, tabanca1AtesSesleri, tabanca2AtesSesleri, tufekAtesSesleri,
+      sniperAtesSesleri, pompaliAtesSesleri;
+  int tabanca0AtesSesSira = 0, tabanca1AtesSesSira = 0, tabanca2AtesSesSira = 0, tufekAtesSesSira = 0,
+      sniperAtesSesSira = 0, pompaliAtesSesSira = 0;
+  std::vector<plat::AudioSource*> baltaSavurSesleri, baltaHitSesleri, yumrukSavurSesleri, yumrukHitSesleri;
+  int baltaSavurSesSira = 0, baltaHitSesSira = 0, yumrukSavurSesSira = 0, yumrukHitSesSira = 0;
+  int atilanMermi = 0;  // bullets this fighter launched (the run report's)
+  int vuruslar = 0;     // strikes of this fighter that reached their target (the run report's)
+  // ===== Levels, abilities and boss perks (KarakterKontrolcuSeviye.cpp) =====
+  // The two distinct abilities of one offer, each still below its limit.
+  std::array<int, 2> levelUpSecenekleriniBelirle();
+  // Applies an ability: the player's card or the rival's routine chose it.
+  void YetenekSecimButonuTiklandi(int yetenekNo);
+  // The effect of an ability from the table, once its use is counted.
+  void YetenegiUygula(int yetenekNo);
+  plat::Routine BekleSeviyeAtla();
+  plat::Routine SurekliIyilesme();
+  plat::Routine BekleSeviyeAtlamaEfektiOynat();
+  plat::Routine BekleArkBitir();
+  // Life steal after a creature this fighter killed.
+  void canEm(float olenMaxHP);
+  void SaglikButonuTiklandi();
+  // The fighter's own action report.
+  plat::Routine VTyeEylemGonder(std::string eylem);
+  // The player's level-up cards, health button and ammunition panel, found by name under the
+  // canvas where the scene leaves them empty; the health button calls SaglikButonuTiklandi.
+  void SeviyeArayuzunuBagla();
+  // What the mode-2 offer hides while the match stands still, and shows again after the pick.
+  void DurdurmaGorunumu(bool gorunur);
+  // The chicken's appearance (the companion code's).
+  plat::Routine BekleTabukCikar();
+  std::vector<std::string> yetenekGorselleri;  // sprite names by ability row (18)
+  std::vector<plat::AudioSource*> levelUpPanelSesleri;
+  int levelUpPanelSesSirasi = 0;
+  plat::AudioSource* levelSecimTamamSes = nullptr;
+  plat::AudioSource* elektrikArkiSes = nullptr;
+  plat::Object* mermiSayisiPaneli = nullptr;
+  bool seviyeAtlamaKorutinAktif = false;
+  // The run report's: arcs that struck and whether the health button was used.
+  int arkSayisi = 0;
+  bool saglikButonuKullanildi = false;
+  // Which of DurdurmaGorunumu's objects the offer switched off.
+  std::array<bool, 7> durdurmaGizledikleri{};
 
  private:
   const std::string& Ifade(int satir) const;

@@ -23,33 +23,11 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 }
 
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
-void KarakterKontrolcu::MermiHavuzuOlustur() {}
 void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
-void KarakterKontrolcu::YZAtesEtmeKontrol() {}
-void KarakterKontrolcu::ManuelAtesEtmeKontrol() {}
-void KarakterKontrolcu::noktayaAtesEt(const plat::Vector3&) {}
-
-void KarakterKontrolcu::AtesEtmeButonuBasildi() { atesEtmeButonuBasili = true; }
-void KarakterKontrolcu::AtesEtmeButonuKaldirildi() { atesEtmeButonuBasili = false; }
-void KarakterKontrolcu::HemenAtesEtmeButonuKaldir() {
-  atesEtmeButonuBasili = false;
-  atesEtmeModu = false;
-}
-
-// The delayed re-press of a fire button still held after a switch or a reload.
-plat::Routine KarakterKontrolcu::BekleAtesetmeButonunaBas() {
-  co_await plat::WaitForSeconds(0.3f);
-  if (atesEtmeButonuGercekteBasili) AtesEtmeButonuBasildi();
-  bekleAtesEtmeButonunaBasRutin = {};
-}
-
-// The ability offer comes with the levels.
-void KarakterKontrolcu::LevelUpSecenegiSun() {}
 
 plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }
 plat::Routine KarakterKontrolcu::OyuncuKarakterYakinlikKontrolu() { co_return; }
-plat::Routine KarakterKontrolcu::ElektrikArkiKontrol() { co_return; }
 
 void KarakterKontrolcu::HizKolaylastirmaCalistir() {
   if (hizKolaylastirmaRutin.IsRunning()) return;

@@ -1,53 +1,41 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/routine/Routine.h"
 
 namespace plat {
+class AudioSource;
 class ParticleSystem;
-}
+class Rigidbody;
+class TrailRenderer;
+}  // namespace plat
 
 namespace game {
 
-// The one projectile of the game, fired by fighters and creatures. This holds the fields its
-// owners set when they build their pools; its flight, contacts and end grow here with the bullet
-// code (until then a pooled projectile only sits in its owner's pool).
+// The one projectile of the game, fired by fighters and creatures alike: plain and homing shots,
+// the spinning saw, the flame held by its creature, the object falling from the sky onto its
+// ground marker and the bouncing skull. It moves its object every frame, ends by time or range,
+// deals its damage by the tag of what its trigger touches and goes back to its owner's pool by
+// switching its object off; it is never destroyed.
 class MermiDavranis : public plat::Component {
   PLAT_COMPONENT(MermiDavranis)
 
  public:
-  void Fields(plat::FieldVisitor& f) override {
-    f("ikinciMermi", ikinciMermi);
-    f("mermiHiz", mermiHiz);
-    f("itmeGucu", itmeGucu);
-    f("kritikSansi", kritikSansi);
-    f("dondurmaSansi", dondurmaSansi);
-    f("zehirMiktari", zehirMiktari);
-    f("alev", alev);
-    f("gudumlu", gudumlu);
-    f("takipEdilecek", takipEdilecek);
-    f("mermiHasar", mermiHasar);
-    f("yavaslatmaMiktari", yavaslatmaMiktari);
-    f("atesleyenIsim", atesleyenIsim);
-    f("atesleyenNesne", atesleyenNesne);
-    f("carpmaEfekti", carpmaEfekti);
-    f("carpmaEfektiOlusturulan", carpmaEfektiOlusturulan);
-    f("imhaZamani", imhaZamani);
-    f("muzzle", muzzle);
-    f("silahTuru", silahTuru);
-    f("efektAcik", efektAcik);
-    f("goktenDecali", goktenDecali);
-    f("hasarYaricapi", hasarYaricapi);
-    f("meshlerGizli", meshlerGizli);
-    f("baslangicNoktasi", baslangicNoktasi);
-    f("menzil", menzil);
-    f("spiral", spiral);
-    f("kurukafa", kurukafa);
-    f("testere", testere);
-    f("sesCal", sesCal);
-  }
+  void Fields(plat::FieldVisitor& f) override;
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnTriggerEnter(plat::Collider& c) override;
 
+  void KuruKafaGucRutiniBaslat();
+  void kendiniImhaEt(bool carpmaEfektli);
+  void MeshleriGizle();
+  void MeshleriGoster();
+
+  // ===== Fields, in their declared order =====
   bool ikinciMermi = false;
   float mermiHiz = 0.f;
   float itmeGucu = 0.f;
@@ -61,12 +49,14 @@ class MermiDavranis : public plat::Component {
   float yavaslatmaMiktari = 0.f;
   std::string atesleyenIsim;
   plat::Object* atesleyenNesne = nullptr;
-  plat::Object* carpmaEfekti = nullptr;
+  plat::ParticleSystem* particle = nullptr;  // template
+  plat::Object* carpmaEfekti = nullptr;      // template
   plat::Object* carpmaEfektiOlusturulan = nullptr;
   plat::ParticleSystem* carpmaEfektiParticle = nullptr;
   float imhaZamani = 0.f;
   plat::Object* muzzle = nullptr;
   plat::ParticleSystem* muzzleParticle = nullptr;
+  plat::TrailRenderer* mermiTrail = nullptr;  // template
   std::string silahTuru;
   bool efektAcik = false;
   plat::Object* goktenDecali = nullptr;
@@ -75,9 +65,34 @@ class MermiDavranis : public plat::Component {
   plat::Vector3 baslangicNoktasi{0.f};
   float menzil = 0.f;
   bool spiral = false;
-  bool kurukafa = false;
+  bool kurukafa = false;  // template
   bool testere = false;
   bool sesCal = false;
+  plat::RoutineHandle kuruKafaRutin, kuruKafaImhaRutin;
+  plat::AudioSource* kuruKafaZiplamaSes = nullptr;
+  plat::Rigidbody* rb = nullptr;
+  plat::Object* kuruKafaZiplamaEfekt = nullptr;
+  plat::ParticleSystem* kuruKafaZiplamaParticle = nullptr;
+
+  // The contacts that dealt damage (tests and the run report read it).
+  int isabetSayisi = 0;
+
+ private:
+  plat::Routine KuruKafaZipla();
+  plat::Routine KuruKafaYakinlikKontrolu();
+  std::vector<plat::Object*> bulunanlar_;  // kept between area hits: an area hit allocates nothing
+};
+
+// Clears the trail of its object each time the object is switched on.
+class MermiTrailPlugIn : public plat::Component {
+  PLAT_COMPONENT(MermiTrailPlugIn)
+
+ public:
+  void Fields(plat::FieldVisitor& f) override;
+  void Awake() override;
+  void OnEnable() override;
+
+  plat::TrailRenderer* trailRenderer = nullptr;
 };
 
 }  // namespace game

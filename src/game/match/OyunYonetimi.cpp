@@ -22,7 +22,9 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
@@ -101,6 +103,8 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("CantaLootlari", CantaLootlari);
   f("ZirhLootlari", ZirhLootlari);
   f("yaratiklar", yaratiklar);
+  f("bosslar", bosslar);
+  f("aySlider", aySlider);
   f("silahLootSiralari", silahLootSiralari);
   f("mermiLootSiralari", mermiLootSiralari);
   f("cantaLootSiralari", cantaLootSiralari);
@@ -112,6 +116,25 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("kanEfektOrnek", kanEfektOrnek);
   f("bossOdulGorselleri", bossOdulGorselleri);
   f("bossBossGorselleri", bossBossGorselleri);
+  // The clock, the day and night, the boss phase and the end of the match.
+  f("kalanSureArayuzText", kalanSureArayuzText);
+  f("gunesSlider", gunesSlider);
+  f("aySlider", aySlider);
+  f("olumCemberi", olumCemberi);
+  f("globalIsik", globalIsik);
+  f("BossYonlendiriciOk", BossYonlendiriciOk);
+  f("bossSilinecekler", bossSilinecekler);
+  f("oyuncuBossSpawnNoktasi", oyuncuBossSpawnNoktasi);
+  f("questBitir1", questBitir1);
+  f("questBitir2", questBitir2);
+  f("questBitir3", questBitir3);
+  f("questBasla", questBasla);
+  f("bossBasla", bossBasla);
+  f("questBitirMuzikSirasi", questBitirMuzikSirasi);
+  f("herkesOlduPaneli", herkesOlduPaneli);
+  f("oyuncuPuanAnimasyon", oyuncuPuanAnimasyon);
+  f("seviyeSecimGO", seviyeSecimGO);
+  f("joystickCanvasGO", joystickCanvasGO);
 }
 
 const std::string& OyunYonetimi::Ifade(int satir) const {
@@ -333,6 +356,7 @@ void OyunYonetimi::Awake() {
     StartRoutine(VTyeEylemGonder("oyuntiklandi"));
     StartRoutine(BirikenleriSpawnla());
     StartRoutine(GereksizLootlariTemizle());
+    StartRoutine(OyuncuyaYaratikGonderPeriyodu());
   }
 
   // 33. The camera over the player's fighter.
@@ -560,26 +584,5 @@ plat::Routine OyunYonetimi::VTyeKupaGonder(std::string veri) { return web::KupaG
 void OyunYonetimi::OyundanCikTiklandi() {}
 void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
 
-void OyunYonetimi::DalgaSpawnNumaralariVeMiktarlariAta() {}
-void OyunYonetimi::YaratikHavuzuOlustur() {}
-void OyunYonetimi::SandikHavuzuOlustur() {}
-void OyunYonetimi::YaratikSpawnla(int bossNum, int denemeSayisi) {}
-void OyunYonetimi::SilahSpawnla() {}
-void OyunYonetimi::SaglikSpawnla() {}
-void OyunYonetimi::SaglikCadirSpawnla() {}
-void OyunYonetimi::CantaSpawnla() {}
-void OyunYonetimi::MermiSpawnla() {}
-void OyunYonetimi::DonanimAlindi(plat::Object* alinan) { (void)alinan; }
-
-plat::Routine OyunYonetimi::BirikenleriSpawnla() { co_return; }
-plat::Routine OyunYonetimi::GereksizLootlariTemizle() { co_return; }
-
-plat::Routine OyunYonetimi::KalanSureGuncelle() {
-  // The first step, at creation: the first measure (no frame counted yet).
-  FrameHesap();
-  co_return;
-}
-
-plat::Routine OyunYonetimi::GunduzBaslat(bool onceAydinlat) { co_return; }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -12,10 +14,14 @@
 #include "platform/routine/Routine.h"
 
 namespace plat {
+class Animation;
 class AudioSource;
+class Light;
+class Slider;
 class Camera;
 class Image;
 class Object;
+class Slider;
 class SpriteRenderer;
 class Text;
 }
@@ -127,18 +133,106 @@ class OyunYonetimi : public plat::Component {
   // A fighter has taken a piece of equipment or health.
   void DonanimAlindi(plat::Object* alinan);
 
-  // ---- Deaths of fighters (the least of it in OyunYonetimiBekleyen.cpp until the ranking lands) ----
-  // Counts the death and puts that fighter's points at deaths - 100, below every living fighter.
-  void OyuncuOldu(const std::string& oyuncuAdi, plat::Object* olen);
-  int olenOyuncuSayisi = 0;
   // The player has taken a support piece of kind `lootTuru`.
   void DestekLootuAlindi(const std::string& lootTuru);
   plat::Routine BirikenleriSpawnla();
   plat::Routine GereksizLootlariTemizle();
 
-  // ---- Clock, day and night ----
+  // ---- Clock, day and night; score, deaths, ranking and the end of the match ----
+  // (OyunYonetimiSaat.cpp, OyunYonetimiSiralama.cpp)
+  // The clock: one step per second of game time (per 0.01 s in the fast finish).
   plat::Routine KalanSureGuncelle();
+  // "m:ss" for `sure` seconds (the minutes unpadded).
+  static std::string DakikaSaniyeFormati(int sure);
+  // Raises the pending-spawn counters for `sure` seconds left: the match's table, or mode 2's
+  // days' table when `gunduzTablosu`.
+  void BirikenSpawnlariArtir(int sure, bool gunduzTablosu);
+  // Mode 2: a day (its dawn when `onceAydinlat`), then the night or, after the ninth, the boss.
   plat::Routine GunduzBaslat(bool onceAydinlat);
+  plat::Routine GeceBaslat();
+  plat::Routine GeceGunduzDalgasiBaslat();
+  void BossBolumuBaslat(bool onceAydinlat);
+  // One creature of the night has died: counts it, ends the night when it was the last one and
+  // the wave is done, and moves the moon slider.
+  void GeceYaratigiOldu();
+  // Starts the next day when the night has no creature left and its wave is done; true if it did.
+  bool GeceBittiyseGunduzBaslat();
+  // The light of one dawn or dusk step i (0 to 255).
+  void IsikAdimi(int i, float yogunluk);
+
+  // Points to a fighter by object name; a death notice; the ranking boxes' re-sort.
+  void OyuncuyaPuanEkle(const std::string& oyuncuAdi, int puan);
+  plat::Routine SiralamalariDegistir();
+  void OyuncuOldu(const std::string& oyuncuAdi, plat::Object* olenOyuncuGO);
+  void HerkesOlduOyunaDevamTiklandi();
+  void HerkesOlduOyunuBitirTiklandi();
+  // The one end of a match: "SureDoldu" (time-up) or "OyuncuOldu" (the player died).
+  void OyunuBitir(const std::string& bitisNedeni);
+  // The boss of mode 2 has died: the victory.
+  void BossOldu();
+  // Places (0 first) of the player and the three rivals, and the player's trophies outside
+  // mode 2, from the four slots' points.
+  struct Siralar {
+    int oyuncu = 0;
+    std::array<int, 3> botlar{};
+    int kupa = 0;
+  };
+  static Siralar SiralariHesapla(const std::array<int, kOyuncuSayisi>& puanlar);
+  // The match record posted at the end ("oyunbitti:...").
+  std::string MacKaydi(const std::string& bitisNedeni) const;
+  // Creature deaths and the end screens (their own parts of the match).
+  void YaratikOldu(plat::Object* olen, plat::Object* olduren, bool spawned);
+  plat::Routine BekleBitisEkraniCikar();
+  plat::Routine BekleBossBitisEkraniCikar();
+  plat::Routine BekleYaratiklariOldurAciklamaKapat();
+
+  // Clock and end state.
+  static constexpr int kBossSuresi = 140;
+  // Pending equipment spawns the clock raises and the spawn scheduler works off.
+  int birikenSilahSpawni = 0;
+  int birikenMermiSpawni = 0;
+  int birikenCantaSpawni = 0;
+  int birikenSaglikCadirSpawni = 0;
+  int birikenSaglikSpawni = 0;
+  int birikenZirhSpawni = 0;
+  int birikenSandikSpawni = 0;
+  bool herkesOlduBitir = false;
+  int tikSayisi = 0;             // ticks the clock has played (or would have, with effects off)
+  std::string bitisNedeni;       // the reason the match ended with, empty while it runs
+  int olenKisiSayisi = 0;
+  int oyuncuYaratikOldurmeSayisi = 0;
+  int oyuncuSira = 0;
+  int bot0Sira = 0;
+  int bot1Sira = 0;
+  int bot2Sira = 0;
+  int kazanilanKupa = 0;
+  plat::RoutineHandle siralamaDegistirRutin;
+  // Mode 2's nights.
+  bool geceSuruyor = false;      // a night has begun and no day has followed it yet
+  bool geceGunduzDalgasiSuruyor = false;
+  int geceGunduzAktifYaratikSayisi = 0;
+  int buGeceOldurulenYaratikSayisi = 0;
+  int buGeceSpawnSayisi = 0;     // spawns the night's wave has made so far
+  int questBitirMuzikSirasi = 0;
+  // Scene objects of the clock, the day and night, the boss phase and the end.
+  plat::Text* kalanSureArayuzText = nullptr;
+  plat::Slider* gunesSlider = nullptr;
+  plat::Slider* aySlider = nullptr;
+  plat::Object* olumCemberi = nullptr;
+  plat::Light* globalIsik = nullptr;
+  plat::Object* BossYonlendiriciOk = nullptr;
+  plat::Object* bossSilinecekler = nullptr;
+  plat::Object* oyuncuBossSpawnNoktasi = nullptr;
+  plat::Object* bossGO = nullptr;
+  plat::AudioSource* questBitir1 = nullptr;
+  plat::AudioSource* questBitir2 = nullptr;
+  plat::AudioSource* questBitir3 = nullptr;
+  plat::AudioSource* questBasla = nullptr;
+  plat::AudioSource* bossBasla = nullptr;
+  plat::Object* herkesOlduPaneli = nullptr;
+  plat::Animation* oyuncuPuanAnimasyon = nullptr;
+  plat::Object* seviyeSecimGO = nullptr;
+  plat::Object* joystickCanvasGO = nullptr;
 
   // ---- Settings, help windows and the connection watch ----
   void AyarlarButonTiklandi();
@@ -158,6 +252,40 @@ class OyunYonetimi : public plat::Component {
   // Started as routines of this controller and never waited for.
   plat::Routine VTyeEylemGonder(std::string eylem);
   plat::Routine VTyeKupaGonder(std::string veri);
+
+  // ---- Creature and chest pools, spawning, equipment spawning and the loot clean-up ----
+  // Speed and damage factors of the pooled creatures, by finished matches (mode 2: its own pair).
+  struct YaratikCarpanlari {
+    float hiz = 0.f;
+    float hasar = 0.f;
+  };
+  static YaratikCarpanlari BitirmeCarpanlari(int oyunModu, int oyunBitirmeSayisi);
+  // The rows of the wave table the pool is built from: [ilk, son).
+  static std::pair<int, int> HavuzSatirlari(int oyunModu, int bossNum);
+  void SandikSpawnla();
+  void ZirhSpawnla();
+  void SpawnerSpawnladi(plat::Object* spawnlanan);
+  static plat::Vector3 CemberdeRastgeleNokta(float yaricap);
+  plat::Vector3 DonanimSpawnNoktasiBul(int lootSinif);
+  plat::Object* SaglikCadirSpawnNoktasiBul();
+  void LootunParlakliginiYokEt(plat::Object* parlakligiAlinacakLoot);
+  // One placer step: the first item of sub-pool `altHavuz` to P, registered under `sinif`; an
+  // empty sub-pool sets `sayac` to -50.
+  bool DonanimYerlestir(int sinif, int altHavuz, const plat::Vector3& P, int& sayac);
+  void SiraliDonanimSpawnla(int sinif, const std::vector<int>& siralar, int& sira, int taban, int& sayac);
+  // One step of the scheduler: the first pending spawn in priority order; false when none is due.
+  bool BirikenBirSpawn();
+  // The clean-up's group minima (bag, hat, armour, pistol, axe, sniper, machine gun, shotgun),
+  // with the player's own capped levels in `insanSeviyeleri`.
+  std::array<int, 8> GrupEnAzlari(std::array<int, 8>& insanSeviyeleri) const;
+  // Sends the nearest wandering creature to the player's place, every 8 s from 2 s on.
+  plat::Routine OyuncuyaYaratikGonderPeriyodu();
+  std::vector<plat::Object*> bosslar;  // boss templates, entry b - 1 for boss b
+  // Counts kept for the run report.
+  int spawnlananYaratikSayisi = 0;
+  int sayilanOlumSayisi = 0;
+  int cagrilanOlumSayisi = 0;
+  int oyuncuyaGonderilenSayisi = 0;
 
   // ===== State =====
 
@@ -328,6 +456,12 @@ class OyunYonetimi : public plat::Component {
   std::vector<std::string> bossOdulGorselleri;
   std::vector<std::string> bossBossGorselleri;
   std::array<plat::Object*, 5> oyunSonuSiralamaEfektleri{};
+
+  // ---- Kill counts of the run report ----
+  // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
+  std::map<std::string, int> yaratikOldurmeleri;
+  std::array<int, 2> xpDusmeleri{};
+  std::array<int, 2> paraDusmeleri{};
 
  private:
   void AvatarCiz(const AvatarCizArgumanlari& a);

@@ -11,6 +11,7 @@
 #include "platform/core/Report.h"
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Graphic.h"
 
@@ -70,6 +71,40 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("gunduzSuresi", m.gunduzSuresi);
   v.Set("kalanGunSayisi", m.kalanGunSayisi);
   v.Set("geceGunduzDalgaSirasi", m.geceGunduzDalgaSirasi);
+  // The clock, the ranking and the end of the match.
+  v.Set("clockText", m.kalanSureArayuzText ? ReportValue(m.kalanSureArayuzText->text()) : ReportValue());
+  v.Set("ticks", m.tikSayisi);
+  v.Set("bitisNedeni", m.bitisNedeni);
+  v.Set("herkesOlduBitir", m.herkesOlduBitir);
+  v.Set("herkesOlduPaneli", Acik(m.herkesOlduPaneli));
+  v.Set("oyuncuSiralamalari", Liste(m.oyuncuSiralamalari));
+  {
+    ReportValue kutular = ReportValue::Array();
+    for (const plat::Object* k : m.siralamaKutulari) kutular.Push(k ? ReportValue(k->siblingIndex()) : ReportValue());
+    v.Set("siralamaKutusuYerleri", std::move(kutular));
+  }
+  v.Set("oyuncuSira", m.oyuncuSira);
+  v.Set("botSiralari", Liste(std::array<int, 3>{m.bot0Sira, m.bot1Sira, m.bot2Sira}));
+  v.Set("kazanilanKupa", m.kazanilanKupa);
+  v.Set("olenKisiSayisi", m.olenKisiSayisi);
+  v.Set("oyuncuYaratikOldurmeSayisi", m.oyuncuYaratikOldurmeSayisi);
+  v.Set("gercekOyuncununOldurduguOyuncuSayisi", m.gercekOyuncununOldurduguOyuncuSayisi);
+  v.Set("birikenSpawnlar", Liste(std::array<int, 7>{m.birikenSilahSpawni, m.birikenMermiSpawni, m.birikenCantaSpawni,
+                                                    m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni,
+                                                    m.birikenZirhSpawni, m.birikenSandikSpawni}));
+  if (m.oyunModu == 2) {
+    v.Set("geceGunduzDalgasiSuruyor", m.geceGunduzDalgasiSuruyor);
+    v.Set("geceGunduzAktifYaratikSayisi", m.geceGunduzAktifYaratikSayisi);
+    v.Set("buGeceSpawnSayisi", m.buGeceSpawnSayisi);
+    v.Set("olumCemberi", Acik(m.olumCemberi));
+    if (m.globalIsik) {
+      ReportValue isik = ReportValue::Object();
+      isik.Set("color", Liste(std::array<float, 4>{m.globalIsik->color.r, m.globalIsik->color.g,
+                                                  m.globalIsik->color.b, m.globalIsik->color.a}));
+      isik.Set("intensity", m.globalIsik->intensity);
+      v.Set("globalIsik", std::move(isik));
+    }
+  }
   v.Set("varsayilanSize", m.kameraKontrolcu ? ReportValue(m.kameraKontrolcu->varsayilanSize) : ReportValue());
   // The pools as built and the spawn points as collected.
   {
@@ -90,6 +125,20 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
     noktalar.Set("tents", static_cast<int>(m.saglikSpawnNoktalariCadir.size()));
     noktalar.Set("chests", static_cast<int>(m.sandikSpawnNoktalari.size()));
     v.Set("points", std::move(noktalar));
+  }
+  // Pending spawns and the ground items by class (weapons, ammunition, bags, armour, health).
+  v.Set("birikenSilahSpawni", m.birikenSilahSpawni);
+  v.Set("birikenMermiSpawni", m.birikenMermiSpawni);
+  v.Set("birikenCantaSpawni", m.birikenCantaSpawni);
+  v.Set("birikenSaglikCadirSpawni", m.birikenSaglikCadirSpawni);
+  v.Set("birikenSaglikSpawni", m.birikenSaglikSpawni);
+  v.Set("birikenZirhSpawni", m.birikenZirhSpawni);
+  v.Set("birikenSandikSpawni", m.birikenSandikSpawni);
+  {
+    ReportValue sinif = ReportValue::Array();
+    for (const auto& l : m.aktifDonanimlar) sinif.Push(ReportValue(static_cast<int>(l.size())));
+    v.Set("aktifDonanimlar", std::move(sinif));
+    v.Set("varolanDonanimlar", static_cast<int>(m.varolanDonanimlar.size()));
   }
   // What the fighters' set-up leaves on the match.
   v.Set("oyuncuSpawnNoktasiSira", m.oyuncuSpawnNoktasiSira);
@@ -219,6 +268,32 @@ void HasarAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("patlayanBomba", k.patlayanBomba);
 }
 
+// Firing: fire mode and button, the target, the melee lock, bullets launched and strikes landed.
+void AtesAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("atesEtmeModu", k.atesEtmeModu);
+  s.Set("atesEtmeButonuBasili", k.atesEtmeButonuBasili);
+  s.Set("atesEdilebilir", k.atesEdilebilir);
+  s.Set("hedef", k.vurulacakRakip ? ReportValue(k.vurulacakRakip->name()) : ReportValue());
+  s.Set("yakinDovusKilidiVar", k.yakinDovusKilidiVar);
+  s.Set("atilanMermi", k.atilanMermi);
+  s.Set("vuruslar", k.vuruslar);
+}
+
+// Level, abilities and perks.
+void SeviyeAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("yigilanYetenekSecimSayisi", k.yigilanYetenekSecimSayisi);
+  ReportValue yetenekler = ReportValue::Array();
+  for (int n : k.seviyeSecenekKullanilmaSayisi) yetenekler.Push(n);
+  s.Set("yetenekler", std::move(yetenekler));
+  s.Set("seviyeHasarCarpani", k.seviyeHasarCarpani);
+  s.Set("kritikSansi", k.kritikSansi);
+  s.Set("kacinmaSansi", k.kacinmaSansi);
+  s.Set("menzilKatsayisi", k.menzilKatsayisi);
+  s.Set("atesEtmeHizKatsayisi", k.atesEtmeHizKatsayisi);
+  s.Set("arkSayisi", k.arkSayisi);
+  s.Set("saglikButonuKullanildi", k.saglikButonuKullanildi);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -242,6 +317,8 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       SavasciAlanlari(*k, s);
       SilahAlanlari(*k, s);
       HasarAlanlari(*k, s);
+      AtesAlanlari(*k, s);
+      SeviyeAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }

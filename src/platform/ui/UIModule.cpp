@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
@@ -27,6 +28,7 @@ void RegisterUIComponents(ComponentRegistry& reg) {
   reg.Register<GridLayoutGroup>();
   reg.Register<Joystick>();
   reg.Register<EventTrigger>();
+  reg.Register<KeyShortcut>();
 }
 
 std::unique_ptr<EngineSystem> MakeUISystem() { return std::make_unique<UISystem>(); }
