@@ -195,6 +195,9 @@ TEST_F(WheelSkillsTest, ADragOfMoreThan30PixelsSpinsTheWayItWent) {
   Frames(1);
   EXPECT_TRUE(m.carkifelekPencereGO->activeSelf());
   EXPECT_TRUE(Gonderildi("yoncatiklandi"));
+  // Drawn so that the first spin pays gold: a chest or a book prize would lead away from the
+  // wheel before the second drag.
+  plat::Random::Seed(1);
   const float z0 = m.CarkAcisi();
   Cek({0.f, -150.f}, {30.f, 0.f});
   EXPECT_FALSE(m.CarkDonuyor());
