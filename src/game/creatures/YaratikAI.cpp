@@ -1,6 +1,7 @@
 // The creature's fields, creation, one-time set-up, re-initialisation, pools, hiding and end of
 // the match.
 #include "game/creatures/YaratikAI.h"
+#include "game/NesneYardimcilari.h"
 
 #include <cmath>
 
@@ -36,10 +37,6 @@ T* Bilesen(plat::Object* o) {
   return o ? o->GetComponent<T>() : nullptr;
 }
 
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
 plat::Object* Kopya(plat::Object* sablon, plat::Object* ebeveyn = nullptr) {
   return sablon ? plat::Instantiate(sablon, ebeveyn) : nullptr;
 }
@@ -47,7 +44,7 @@ plat::Object* Kopya(plat::Object* sablon, plat::Object* ebeveyn = nullptr) {
 // A made effect, switched off, with its particles.
 plat::Object* KapaliKopya(plat::Object* sablon) {
   plat::Object* o = Kopya(sablon);
-  Ac(o, false);
+  Goster(o, false);
   return o;
 }
 
@@ -307,7 +304,7 @@ void YaratikAI::HavuzStart() {
       m->carpmaEfektiOlusturulan = KapaliKopya(m->carpmaEfekti);
       m->carpmaEfektiParticle = Bilesen<plat::ParticleSystem>(m->carpmaEfektiOlusturulan);
     }
-    Ac(fuze, false);
+    Goster(fuze, false);
     elementalGolemYerEfekt = KapaliKopya(elementalGolemYerEfektOrnek);
     MermiHavuzuOlustur(6);
     GoktenInenDecalHavuzuOlustur(6);
@@ -426,7 +423,7 @@ void YaratikAI::SpawnHavuzuOlustur() {
       y->oyunYonetimiScript = oyunYonetimiScript;
       y->oyuncularList = oyuncularList;
       y->HavuzStart();
-      if (oyunModu != 2) Ac(y->tepeBari, false);
+      if (oyunModu != 2) Goster(y->tepeBari, false);
     }
     o->SetActive(false);
     spawnHavuzu.push_back(o);
@@ -486,9 +483,9 @@ void YaratikAI::baslangicAyarlariniYap() {
   if (barli) {
     tepebariGenelScript = tepeBari->GetComponent<TepeBariGenel>();
     if (tepebariGenelScript) {
-      Ac(tepebariGenelScript->DonmaIkon, false);
-      Ac(tepebariGenelScript->ZehirlenmeIkon, false);
-      Ac(tepebariGenelScript->YavaslamaIkon, false);
+      Goster(tepebariGenelScript->DonmaIkon, false);
+      Goster(tepebariGenelScript->ZehirlenmeIkon, false);
+      Goster(tepebariGenelScript->YavaslamaIkon, false);
     }
   }
   // 9.
@@ -556,13 +553,13 @@ plat::Object* YaratikAI::baskasindaBulIceren(plat::Object* nesne, std::string_vi
 
 void YaratikAI::MeshleriGizle() {
   meshlerGizli = true;
-  Ac(tepeBari, false);
+  Goster(tepeBari, false);
   for (plat::Object* m : meshlerList)
     if (auto* r = Bilesen<plat::Renderer>(m)) r->SetEnabled(false);
 }
 
 void YaratikAI::MeshleriGoster() {
-  if (!(yerAltici && yerAltinda) && !olu && oyunModu != 2) Ac(tepeBari, true);
+  if (!(yerAltici && yerAltinda) && !olu && oyunModu != 2) Goster(tepeBari, true);
   for (plat::Object* m : meshlerList)
     if (auto* r = Bilesen<plat::Renderer>(m)) r->SetEnabled(true);
   meshlerGizli = false;
@@ -576,7 +573,7 @@ void YaratikAI::sureDolmaIslemleri() {
   sureDoldu = true;
   if (nma) nma->SetEnabled(false);
   if (!AnimBool("Zafer")) AnimasyonDegistir("Dur");
-  Ac(tepeBari, false);
+  Goster(tepeBari, false);
   StopAllRoutines();
 }
 

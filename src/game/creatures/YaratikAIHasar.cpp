@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/creatures/KopekOyun.h"
+#include "game/NesneYardimcilari.h"
 #include "game/creatures/TepeBariGenel.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KarakterKontrolcu.h"
@@ -32,10 +33,6 @@ const plat::Vector4 kYavaslamaRengi{255.f, 221.f, 0.f, 255.f};
 const plat::Vector4 kKritikRengi{255.f, 227.f, 53.f, 255.f};
 const plat::Vector4 kDonmaRengi{0.f, 173.f, 255.f, 255.f};
 const plat::Vector4 kZehirRengi{15.f, 205.f, 0.f, 255.f};
-
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 // Quest types of a kill by the player with each weapon kind; 0 for none.
 int SilahGorevi(const std::string& silahTuru) {
@@ -72,7 +69,7 @@ void YaratikAI::mermiYe(float hasarMiktari, plat::Object* mermiyiAtan, const pla
     zehriSonAtan = mermiyiAtan;
     zehirRutin = StartRoutine(ZehirlenmeSureci(mermiyiAtan));
     if (barli) {
-      if (tepebariGenelScript) Ac(tepebariGenelScript->ZehirlenmeIkon, true);
+      if (tepebariGenelScript) Goster(tepebariGenelScript->ZehirlenmeIkon, true);
       TepeBarindanMetinCikar(Ifade(857), kZehirRengi);
     }
     if (!donuk) MateryalRenkDegistir(zehirMateryalRenk);
@@ -131,7 +128,7 @@ void YaratikAI::mermiYe(float hasarMiktari, plat::Object* mermiyiAtan, const pla
     MateryalTextureDegistir("");
     if (!donuk && barli) TepeBarindanMetinCikar(Ifade(856), kDonmaRengi);
     donuk = true;
-    if (barli && tepebariGenelScript) Ac(tepebariGenelScript->DonmaIkon, true);
+    if (barli && tepebariGenelScript) Goster(tepebariGenelScript->DonmaIkon, true);
     mod = "Donma";
   }
   const bool sinirli = kacici || ogreticiYaratik;
@@ -186,7 +183,7 @@ plat::Routine YaratikAI::ZehirlenmeSureci(plat::Object* sonZehirleyen) {
     if (saglik <= 0.f) Olum(sonZehirleyen);
     if (oyunModu != 2) TepeBariSagligiYaz(saglik, false);
   }
-  if (oyunModu != 2 && tepebariGenelScript) Ac(tepebariGenelScript->ZehirlenmeIkon, false);
+  if (oyunModu != 2 && tepebariGenelScript) Goster(tepebariGenelScript->ZehirlenmeIkon, false);
   uzerindekiZehir = 0.f;
   if (!donuk && !olu) MateryalRenkDegistir(orjinalMateryalRenk);
 }
@@ -194,7 +191,7 @@ plat::Routine YaratikAI::ZehirlenmeSureci(plat::Object* sonZehirleyen) {
 void YaratikAI::Yavasla(float yavaslamaOrani) {
   if (oyunModu != 2) {
     TepeBarindanMetinCikar(Ifade(854), kYavaslamaRengi);
-    if (tepebariGenelScript) Ac(tepebariGenelScript->YavaslamaIkon, true);
+    if (tepebariGenelScript) Goster(tepebariGenelScript->YavaslamaIkon, true);
   }
   if (anim) anim->speed = 1.f - yavaslamaOrani;
   varolanYavaslamaOrani = yavaslamaOrani;
@@ -204,7 +201,7 @@ void YaratikAI::Yavasla(float yavaslamaOrani) {
 
 plat::Routine YaratikAI::YavaslamaIptalRutin(float beklemeSuresi) {
   co_await plat::WaitForSeconds(beklemeSuresi);
-  if (tepeBari && tepebariGenelScript) Ac(tepebariGenelScript->YavaslamaIkon, false);
+  if (tepeBari && tepebariGenelScript) Goster(tepebariGenelScript->YavaslamaIkon, false);
   varolanYavaslamaOrani = 0.f;
   kosuHizi = hiz;
   yurumeHizi = 0.6f * hiz;
@@ -216,7 +213,7 @@ plat::Routine YaratikAI::bekleDonuklukGecir(float beklemeSuresi) {
   MateryalRenkDegistir(uzerindekiZehir != 0.f ? zehirMateryalRenk : orjinalMateryalRenk);
   MateryalTextureDegistir(orjinalMateryalTexture);
   donuk = false;
-  if (oyunModu != 2 && tepebariGenelScript) Ac(tepebariGenelScript->DonmaIkon, false);
+  if (oyunModu != 2 && tepebariGenelScript) Goster(tepebariGenelScript->DonmaIkon, false);
   if (!olu && oyuncuYakinda) {
     Hizla(yurumeHizi);
     if (anim) anim->speed = animasyonHizi;
@@ -286,12 +283,12 @@ void YaratikAI::AlevBaslat() {
     return;
   }
   if (alevLoopSesiVar && alevLoopSesi && efektAcik) alevLoopSesi->Play();
-  Ac(alev, true);
+  Goster(alev, true);
 }
 
 void YaratikAI::AlevBitir() {
   if (alevLoopSesiVar && alevLoopSesi) alevLoopSesi->Stop();
-  Ac(alev, false);
+  Goster(alev, false);
 }
 
 void YaratikAI::CastSesiCal() {

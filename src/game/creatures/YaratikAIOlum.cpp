@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/creatures/TepeBariGenel.h"
+#include "game/NesneYardimcilari.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/LootDusme.h"
@@ -27,10 +28,6 @@ namespace game {
 
 namespace {
 
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
 // One pickup's worth: 1/n in single precision times the rest, rounded up.
 int Pay(float geriKalan, int n) { return static_cast<int>(std::ceil((1.0f / static_cast<float>(n)) * geriKalan)); }
 
@@ -45,7 +42,7 @@ void DususSay(std::array<int, 2>& sayim, int miktar) {
 void YaratikAI::Olum(plat::Object* olduren) {
   auto* oldurenK = olduren ? olduren->GetComponent<KarakterKontrolcu>() : nullptr;
   // 1.
-  Ac(tepeBari, false);
+  Goster(tepeBari, false);
   olu = true;
   // 2.
   if (oldurenK && !oldurenK->olu && !sureDoldu && oyunYonetimiScript)
@@ -204,14 +201,14 @@ plat::Routine YaratikAI::YerAltinaGomul() {
 
 plat::Routine YaratikAI::bekleYokOl(float beklemeSuresi) {
   co_await plat::WaitForSeconds(beklemeSuresi);
-  if (oyunModu != 2) Ac(tepeBari, false);
+  if (oyunModu != 2) Goster(tepeBari, false);
   if (bossNum >= 1)
     if (auto* aura = bossAuraEfekt ? bossAuraEfekt->GetComponent<plat::ParticleSystem>() : nullptr)
       aura->Stop(true, plat::ParticleSystemStopBehavior::StopEmitting);
   // A body whose animator stands still (the chest's speed is 0) goes as one at speed 1.
   const float hizi = anim && anim->speed > 0.f ? anim->speed : 1.f;
   co_await plat::WaitForSeconds(4.f / hizi + 1.f);
-  if (oyunModu != 2) Ac(tepeBari, false);
+  if (oyunModu != 2) Goster(tepeBari, false);
   if (bossNum < 1) object()->SetActive(false);
 }
 

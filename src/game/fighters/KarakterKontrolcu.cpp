@@ -1,5 +1,6 @@
 // The fighter's fields, set-up, first frame, physics step and end of the match.
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/NesneYardimcilari.h"
 
 #include <cmath>
 
@@ -31,17 +32,9 @@ namespace game {
 
 namespace {
 
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
 template <class T>
 T* Bilesen(plat::Object* o) {
   return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Yaz(plat::Text* t, std::string metin) {
-  if (t) t->SetText(std::move(metin));
 }
 
 // The three rivals' scene names, by their nickname slot.
@@ -200,7 +193,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
     kristalGostergesiMetin = metin("ToplananKristalText");
     kristalGostergePaneli = baskasindaBulIceren(canvasGO, "KristalGostergesi");
     seviyeSecimPaneli = baskasindaBulIceren(canvasGO, "SeviyeSecimi");
-    Ac(seviyeSecimPaneli, false);
+    Goster(seviyeSecimPaneli, false);
     for (int i = 0; i < 2; ++i) {
       const std::string n = std::to_string(i);
       yetenekPaneliGorsel[i] = Bilesen<plat::Image>(baskasindaBulIceren(canvasGO, "YetenekGorseli" + n));
@@ -270,7 +263,7 @@ void KarakterKontrolcu::BaslangicAyarlari() {
   if (!ogretici && kopekNo != -1) KopegiOlustur();
 
   // 22.
-  if (oyunModu == 2) Ac(siralamaPaneli, false);
+  if (oyunModu == 2) Goster(siralamaPaneli, false);
 }
 
 void KarakterKontrolcu::TepeBariniKur() {
@@ -295,13 +288,13 @@ void KarakterKontrolcu::TepeBariniKur() {
   // 14.
   if (gercekOyuncu && tepeBari) {
     tepeBariKBKapsayiciGO = baskasindaBulIceren(tepeBari, "KonusmaBalonu");
-    Ac(tepeBariKBKapsayiciGO, false);
+    Goster(tepeBariKBKapsayiciGO, false);
     tepeBariKonusmaBalonuMetinGO = baskasindaBulIceren(tepeBari, "TextKB");
     tepeBariKapsayiciAnim = Bilesen<plat::Animation>(tepeBariKBKapsayiciGO);
     tepeBariKonusmaMetinAnim = Bilesen<plat::Animation>(tepeBariKonusmaBalonuMetinGO);
     tepeBariKonusmaTextMesh = Bilesen<plat::Text>(tepeBariKonusmaBalonuMetinGO);
     tepeBariSarjorDegistirGO = baskasindaBulIceren(tepeBari, "SarjorDegistirBalonu");
-    Ac(tepeBariSarjorDegistirGO, false);
+    Goster(tepeBariSarjorDegistirGO, false);
     Yaz(Bilesen<plat::Text>(baskasindaBulIceren(tepeBariSarjorDegistirGO, "SarjorText")), Ifade(931));
   }
 
@@ -334,7 +327,7 @@ void KarakterKontrolcu::Start() {
   atesEtmeKontroluMaskesi = ~0;
   for (int katman : {6, 8, 9, 11, 12, 13, 18, 19, 20, 21}) atesEtmeKontroluMaskesi &= ~(1 << katman);
   // 5.
-  if (saglikButonlu) Ac(saglikButonu, true);
+  if (saglikButonlu) Goster(saglikButonu, true);
   if (elektrikli) StartRoutine(ElektrikArkiKontrol());
   // 6. The texture of the body the fighter wears (the first one switched on), so a thaw puts
   // back its own look; entry 0 when none is on.
@@ -470,12 +463,12 @@ void KarakterKontrolcu::FixedUpdate() {
 }
 
 void KarakterKontrolcu::OyuncuArayuzunuKapat(bool kristalDe) {
-  if (zirhSlider) Ac(zirhSlider->object(), false);
-  for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli}) Ac(o, false);
-  if (kristalDe) Ac(kristalGostergePaneli, false);
+  if (zirhSlider) Goster(zirhSlider->object(), false);
+  for (plat::Object* o : {yanMermiSayilariGosterge, silahSlotlari, xpBari, paraGostergePaneli}) Goster(o, false);
+  if (kristalDe) Goster(kristalGostergePaneli, false);
   for (const char* isim : {"SureGostergesi", "ParaGostergesi", "AyarlarButon"})
-    Ac(baskasindaBulIceren(canvasGO, isim), false);
-  for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Ac(o, false);
+    Goster(baskasindaBulIceren(canvasGO, isim), false);
+  for (plat::Object* o : {seviyeSecimPaneli, sarjorArkaPlan, sarjorKapsayici}) Goster(o, false);
   if (oyunModu == 2) plat::Time::timeScale = 1.f;
 }
 
@@ -536,7 +529,7 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
   // 3.
   if (gercekOyuncu) OyuncuArayuzunuKapat(/*kristalDe=*/true);
   // 4. The dog hears of the end with the companions.
-  Ac(tepeBari, false);
+  Goster(tepeBari, false);
   // 5.
   if (gercekOyuncu) {
     if (kameraKontrolcu) {
@@ -545,7 +538,7 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
       kameraKontrolcu->KameraZoomla(boss ? 0.45f : 0.5f);
     }
     if (joystick) joystick->SetEnabled(false);
-    Ac(JoystickPaneli, false);
+    Goster(JoystickPaneli, false);
   }
   // 6.
   AnimFloat("YurumeHizi", 0.f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/NesneYardimcilari.h"
 #include "game/fighters/KarakterKontrolcuSilahOrtak.h"
 #include "game/fighters/OyuncuArayuz.h"
 #include "game/match/LootKontrol.h"
@@ -43,10 +44,6 @@ std::string Yerlestir(std::string metin, int miktar) {
   const auto p = metin.find("%AAA%");
   if (p != std::string::npos) metin.replace(p, 5, std::to_string(miktar));
   return metin;
-}
-
-void Yaz(plat::Text* t, const std::string& metin) {
-  if (t) t->SetText(metin);
 }
 
 void BastanOynat(plat::Animation* a) {
@@ -230,7 +227,7 @@ void KarakterKontrolcu::LootuIsle(plat::Object* loot, int tamsayi1, bool bas, co
     if (n == 0 || !kademeKontrol(n, cantaBoy)) return;
     for (int i = cantaBoy; i < n; ++i) YeniSlotOlustur();
     cantaBoy = n;
-    for (int i = 0; i < 3; ++i) Ac(kendindeBulIceren(kCantalar[i]), i + 1 == n);
+    for (int i = 0; i < 3; ++i) Goster(kendindeBulIceren(kCantalar[i]), i + 1 == n);
     al();
     isinla(beamUpGreen);
     if (!bas) sesCal(cantaToplaSes);
@@ -243,7 +240,7 @@ void KarakterKontrolcu::LootuIsle(plat::Object* loot, int tamsayi1, bool bas, co
     GorevPuaniEkle(17, 1);
     plat::Object* const erkekler[3] = {erkekZirh1, erkekZirh2, erkekZirh3};
     plat::Object* const kadinlar[3] = {kadinZirh1, kadinZirh2, kadinZirh3};
-    for (int i = 0; i < 3; ++i) Ac((erkek ? erkekler : kadinlar)[i], i + 1 == n);
+    for (int i = 0; i < 3; ++i) Goster((erkek ? erkekler : kadinlar)[i], i + 1 == n);
     zirhBoy = n;
     al();
     isinla(beamUpBlue);
@@ -259,7 +256,7 @@ void KarakterKontrolcu::LootuIsle(plat::Object* loot, int tamsayi1, bool bas, co
     if (!bas || n != 2) GorevPuaniEkle(17, 1);
     SaciSil();
     plat::Object* const sapkalar[3] = {sapka1, sapka2, sapka3};
-    for (int i = 0; i < 3; ++i) Ac(sapkalar[i], i + 1 == n);
+    for (int i = 0; i < 3; ++i) Goster(sapkalar[i], i + 1 == n);
     sapkaBoy = n;
     al();
     isinla(beamUpBlue);
@@ -336,14 +333,14 @@ void KarakterKontrolcu::PowerUpAl(bool sglk, bool xp, bool para, bool kristal, i
         Yaz(seviyeXPBariXPMetin, std::to_string(varolanXp) + "/" + std::to_string(gereksinim()));
       }
     } else {
-      Ac(baskasindaBulIceren(tepeBari, "Level_Full"), true);
+      Goster(baskasindaBulIceren(tepeBari, "Level_Full"), true);
       if (gercekOyuncu) {
         Yaz(seviyeXPBariXPMetin, Ifade(98));
         if (seviyeXPBariSlider) seviyeXPBariSlider->SetValue(1.f);
-        Ac(baskasindaBulIceren(canvasGO, "Slider07_Icon1"), true);
-        Ac(baskasindaBulIceren(canvasGO, "Slider07_Icon2"), false);
+        Goster(baskasindaBulIceren(canvasGO, "Slider07_Icon1"), true);
+        Goster(baskasindaBulIceren(canvasGO, "Slider07_Icon2"), false);
         plat::Object* tam = baskasindaBulIceren(canvasGO, "FullSeviyeMetin");
-        Ac(tam, true);
+        Goster(tam, true);
         Yaz(Bilesen<plat::Text>(tam), std::to_string(varolanSeviye));
       }
     }

@@ -45,7 +45,7 @@ Silah& KarakterKontrolcu::SeciliSilahKaydi() {
 
 void KarakterKontrolcu::SarjorIsaretiniKapat() {
   if (!gercekOyuncu) return;
-  Ac(tepeBariSarjorDegistirGO, false);
+  Goster(tepeBariSarjorDegistirGO, false);
   if (sarjorDegistirButonOkAnim) sarjorDegistirButonOkAnim->Stop();
 }
 
@@ -87,8 +87,8 @@ void KarakterKontrolcu::SarjorDegistir() {
   // 5.
   if (gercekOyuncu) {
     if (sarjorDegistirButonOkAnim) sarjorDegistirButonOkAnim->Play();
-    Ac(tepeBariKBKapsayiciGO, false);
-    Ac(tepeBariSarjorDegistirGO, true);
+    Goster(tepeBariKBKapsayiciGO, false);
+    Goster(tepeBariSarjorDegistirGO, true);
     SilahZoomu(20);
   }
   int reloadId = 0, ses = -1;
@@ -184,12 +184,12 @@ void KarakterKontrolcu::SarjorFullCiz() {
   // 1.
   if (s.sarjorKapasite == 0) {
     if (!ogretici)
-      for (plat::Object* o : {sarjorKapsayici, sarjorArkaPlan, sarjorDegistirButonGO}) Ac(o, false);
+      for (plat::Object* o : {sarjorKapsayici, sarjorArkaPlan, sarjorDegistirButonGO}) Goster(o, false);
     return;
   }
   // 2.
   if (!ogretici) {
-    for (plat::Object* o : {sarjorKapsayici, sarjorArkaPlan, sarjorDegistirButonGO}) Ac(o, true);
+    for (plat::Object* o : {sarjorKapsayici, sarjorArkaPlan, sarjorDegistirButonGO}) Goster(o, true);
     if (sarjorKapsayici)
       for (plat::Object* c : sarjorKapsayici->children()) c->SetActive(false);
   }
@@ -211,7 +211,7 @@ void KarakterKontrolcu::SarjorFullCiz() {
   for (int i = 0; i < s.sarjorKapasite && static_cast<std::size_t>(i) < liste->size(); ++i) {
     plat::Image* img = (*liste)[static_cast<std::size_t>(i)];
     if (!img) continue;
-    Ac(img->object(), true);
+    Goster(img->object(), true);
     img->color = i < s.sarjordekiMermiSayisi ? kDolu : kBos;
   }
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "game/creatures/KopekOyun.h"
+#include "game/NesneYardimcilari.h"
 #include "game/creatures/Tabuk.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KarakterKontrolcu.h"
@@ -43,10 +44,6 @@ constexpr float kArkMenzili = 30.f;
 constexpr float kArkMesafesi = 9.f;
 constexpr float kArkHasari = 50.f;
 constexpr float kArkYuksekligi = 1.2f;
-
-void Yaz(plat::Text* t, const std::string& metin) {
-  if (t) t->SetText(metin);
-}
 
 std::string Degistir(std::string metin, const std::string& yer, const std::string& yeni) {
   for (std::size_t i = metin.find(yer); i != std::string::npos; i = metin.find(yer, i + yeni.size()))
@@ -102,16 +99,16 @@ void KarakterKontrolcu::LevelUpSecenegiSun() {
     Yaz(yetenekPaneliIfade[i], Ifade(no));
     if (auto* kart = Bilesen<YetenekSecimButonu>(yetenekButonuScript[i])) kart->yetenekNo = no;
   }
-  Ac(mermiSayisiPaneli, false);
-  Ac(siralamaPaneli, false);
-  Ac(seviyeSecimPaneli, true);
+  Goster(mermiSayisiPaneli, false);
+  Goster(siralamaPaneli, false);
+  Goster(seviyeSecimPaneli, true);
   ListedenSesCal(levelUpPanelSesleri, levelUpPanelSesSirasi);
   // 4.
   if (oyunModu == 2) {
     DurdurmaGorunumu(false);
     HemenAtesEtmeButonuKaldir();
     plat::Time::timeScale = 0.f;
-    for (std::size_t i = 0; i < 3 && i < tepeBariMetinleri.size(); ++i) Ac(tepeBariMetinleri[i], false);
+    for (std::size_t i = 0; i < 3 && i < tepeBariMetinleri.size(); ++i) Goster(tepeBariMetinleri[i], false);
   }
 }
 
@@ -148,7 +145,7 @@ void KarakterKontrolcu::YetenekSecimButonuTiklandi(int yetenekNo) {
     // 3.
     StartRoutine(VTyeEylemGonder("seviye:" + std::to_string(varolanSeviye)));
     --yigilanYetenekSecimSayisi;
-    Ac(seviyeSecimPaneli, false);
+    Goster(seviyeSecimPaneli, false);
     if (oyunModu == 2) {
       DurdurmaGorunumu(true);
       plat::Time::timeScale = 1.f;
@@ -158,8 +155,8 @@ void KarakterKontrolcu::YetenekSecimButonuTiklandi(int yetenekNo) {
         if (atesEtmeButonuGO) es->SendPointerUp(atesEtmeButonuGO);
       }
     }
-    if (!bossSavasi && oyunModu != 2) Ac(siralamaPaneli, true);
-    Ac(mermiSayisiPaneli, true);
+    if (!bossSavasi && oyunModu != 2) Goster(siralamaPaneli, true);
+    Goster(mermiSayisiPaneli, true);
   }
   // 4.
   if (yetenekNo >= 0 && yetenekNo < kYetenekSayisi) {
@@ -302,7 +299,7 @@ void KarakterKontrolcu::SaglikButonuTiklandi() {
   SaglikGoster();
   // 3.
   EfektOynat(saglikAlmaEfekti);
-  Ac(saglikButonu, false);
+  Goster(saglikButonu, false);
   sesCal(saglikAlSes);
   saglikButonuKullanildi = true;
 }
@@ -355,7 +352,7 @@ plat::Routine KarakterKontrolcu::ElektrikArkiKontrol() {
     }
     ++arkSayisi;
     // 6.
-    Ac(elektrikArki, true);
+    Goster(elektrikArki, true);
     sesCal(elektrikArkiSes);
     StartRoutine(BekleArkBitir());
     co_await plat::WaitForSeconds(plat::Random::Range(15.f, 20.f));
@@ -367,7 +364,7 @@ plat::Routine KarakterKontrolcu::BekleArkBitir() {
   // The end point rides on the target meanwhile; a target destroyed with it takes it along.
   plat::Ref<plat::Object> bitis(elektrikArkiBitis);
   co_await plat::WaitForSeconds(0.5f);
-  Ac(elektrikArki, false);
+  Goster(elektrikArki, false);
   elektrikArkiBitis = bitis.Get();
   if (elektrikArkiBitis && elektrikArki) {
     elektrikArkiBitis->SetParent(elektrikArki, /*worldPositionStays=*/false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/fighters/KameraKontrolcu.h"
+#include "game/NesneYardimcilari.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/KarakterKontrolcuSilahOrtak.h"
 #include "game/fighters/SilahSlotu.h"
@@ -25,10 +26,6 @@
 namespace game {
 
 namespace silah_ortak {
-
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 void EfektOynat(plat::Object* o) {
   if (!o) return;
@@ -163,9 +160,9 @@ void KarakterKontrolcu::SlotGorunumu(int slotNo, bool dolu) {
   const auto i = static_cast<std::size_t>(slotNo);
   if (slotArkaplan[i]) slotArkaplan[i]->color = plat::Vector4(1.f, 1.f, 1.f, dolu ? 1.f : 230.f / 255.f);
   if (slotButon[i]) slotButon[i]->interactable = dolu;
-  Ac(SlotParcasi(slotNo, "Icon"), dolu);
-  Ac(SlotParcasi(slotNo, "Button_Close"), dolu);
-  if (!dolu) Ac(slotMermiSayGO[i], false);
+  Goster(SlotParcasi(slotNo, "Icon"), dolu);
+  Goster(SlotParcasi(slotNo, "Button_Close"), dolu);
+  if (!dolu) Goster(slotMermiSayGO[i], false);
 }
 
 void KarakterKontrolcu::SilahAlanlariniBagla(plat::FieldVisitor& f) {
@@ -283,7 +280,7 @@ void KarakterKontrolcu::YeniSlotOlustur() {
 
 void KarakterKontrolcu::SlotDegistir(int yeniSlotNo) {
   if (!gercekOyuncu) return;
-  for (int i = 0; i < static_cast<int>(slotUI.size()); ++i) Ac(SlotParcasi(i, "Frame_ItemFrame03_f"), i == yeniSlotNo);
+  for (int i = 0; i < static_cast<int>(slotUI.size()); ++i) Goster(SlotParcasi(i, "Frame_ItemFrame03_f"), i == yeniSlotNo);
 }
 
 void KarakterKontrolcu::slotTiklandi(int tiklananSlotNo) {
@@ -304,7 +301,7 @@ void KarakterKontrolcu::slottanSilahCikar(int slotNo) {
   if (gercekOyuncu && efektAcik) sesCal(SlotSesi(isim));
   // 3.
   if (gercekOyuncu) {
-    Ac(kendindeBulIceren(isim), false);
+    Goster(kendindeBulIceren(isim), false);
     SlotGorunumu(slotNo, false);
   }
   // 4.
@@ -314,8 +311,8 @@ void KarakterKontrolcu::slottanSilahCikar(int slotNo) {
   seciliSilahNo = 20;
   // 5.
   if (gercekOyuncu) {
-    Ac(SlotParcasi(slotNo, "Text_Value"), false);
-    Ac(SlotParcasi(slotNo, "Frame_ItemFrame03_f"), false);
+    Goster(SlotParcasi(slotNo, "Text_Value"), false);
+    Goster(SlotParcasi(slotNo, "Frame_ItemFrame03_f"), false);
   }
   // 6.
   ++bosSlotSayisi;
@@ -382,7 +379,7 @@ void KarakterKontrolcu::silahAt(const std::string& atilacakSilahAdi) {
 // Taking a weapon into the hand.
 
 void KarakterKontrolcu::eldekiSilahlariGizle() {
-  for (plat::Object* o : kendindekiSilahGOlari) Ac(o, false);
+  for (plat::Object* o : kendindekiSilahGOlari) Goster(o, false);
 }
 
 plat::Routine KarakterKontrolcu::BekleShootIDDegistir(float shootId) {
@@ -399,7 +396,7 @@ void KarakterKontrolcu::silahDegistir(const std::string& silahIsmi) {
     sarjorDegistiriliyor = false;
     SarjorDegistirmeSesiDurdur();
     if (gercekOyuncu) {
-      Ac(tepeBariSarjorDegistirGO, false);
+      Goster(tepeBariSarjorDegistirGO, false);
       if (sarjorDegistirButonOkAnim) sarjorDegistirButonOkAnim->Stop();
     }
   }
@@ -417,7 +414,7 @@ void KarakterKontrolcu::silahDegistir(const std::string& silahIsmi) {
   seciliSilahNo = a->no;
   if (a->model >= 0 && static_cast<std::size_t>(a->model) < kendindekiSilahGOlari.size()) {
     seciliSilahModeli = kendindekiSilahGOlari[static_cast<std::size_t>(a->model)];
-    Ac(seciliSilahModeli, true);
+    Goster(seciliSilahModeli, true);
   }
   AnimFloat("UpperBody_ID", a->ustGovde);
   AnimFloat("MoveSet_ID", a->hareketSeti);
@@ -600,10 +597,10 @@ void KarakterKontrolcu::SlotMermiSayilariniGuncelle() {
     if (s.empty()) {
       SlotGorunumu(i, false);
     } else if (s == kBalta) {
-      Ac(slotMermiSayGO[u], false);
+      Goster(slotMermiSayGO[u], false);
     } else if (const int no = SilahNumarasi(s); no >= 0) {
       if (slotMermiSayTMP[u]) slotMermiSayTMP[u]->SetText(std::to_string(SilahHavuzu(no)));
-      Ac(slotMermiSayGO[u], true);
+      Goster(slotMermiSayGO[u], true);
     }
   }
 }

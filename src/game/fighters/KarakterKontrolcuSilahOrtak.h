@@ -1,6 +1,7 @@
 #pragma once
 // Names and small display helpers shared by the fighter's weapon, magazine and pickup code.
 
+#include "game/NesneYardimcilari.h"
 #include "platform/core/Object.h"
 
 namespace plat {
@@ -19,7 +20,6 @@ inline constexpr const char* kAgirTabanca = "SM_Wep_Pistol_Heavy_01";
 inline constexpr const char* kKucukTabanca = "SM_Wep_Revolver_Snub_01";
 inline constexpr const char* kYumruk = "Yumruk";
 
-void Ac(plat::Object* o, bool acik);
 // Switches an effect object on and plays its particles from the start.
 void EfektOynat(plat::Object* o);
 // Plays the object's particles from the start, leaving the object as it is.

@@ -1,4 +1,5 @@
 #include "game/fighters/OyuncuArayuz.h"
+#include "game/NesneYardimcilari.h"
 
 #include "game/data/Kayitlar.h"
 #include "platform/core/Object.h"
@@ -8,10 +9,6 @@
 namespace game {
 
 namespace {
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 void HepsiniKapat(const std::vector<plat::Object*>& liste, std::size_t adet) {
   for (std::size_t i = 0; i < liste.size() && i < adet; ++i) Goster(liste[i], false);

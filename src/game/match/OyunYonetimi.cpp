@@ -1,4 +1,5 @@
 #include "game/match/OyunYonetimi.h"
+#include "game/NesneYardimcilari.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,9 @@ plat::Text* MetinBileseni(plat::Object* nesne) {
   return nesne->GetComponentInChildren<plat::Text>(true);
 }
 
-void MetinYaz(plat::Object* nesne, std::string metin) {
+// The text of the label on `nesne` or below it.
+void EtiketYaz(plat::Object* nesne, std::string metin) {
   if (auto* t = MetinBileseni(nesne)) t->SetText(std::move(metin));
-}
-
-void Ac(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
 }
 
 }  // namespace
@@ -175,8 +173,8 @@ void OyunYonetimi::Awake() {
 
   // 4. The boss phase swaps the two meshes later.
   if (!ogretici) {
-    Ac(navMeshNormal, true);
-    Ac(navMeshBoss, false);
+    Goster(navMeshNormal, true);
+    Goster(navMeshBoss, false);
   }
 
   // 5.
@@ -296,7 +294,7 @@ void OyunYonetimi::Awake() {
     kalanGunSayisi = 10;
     if (oyunBitirmeSayisi <= 2 && !duz.HasKey("GeceGunduzAciklamaKapatildi") && GeceGunduzAciklama) {
       GeceGunduzAciklama->SetActive(true);
-      MetinYaz(BaskasindaBulIceren(GeceGunduzAciklama, "ToplaAciklamaMetin"), Ifade(1189));
+      EtiketYaz(BaskasindaBulIceren(GeceGunduzAciklama, "ToplaAciklamaMetin"), Ifade(1189));
       StartRoutine(BekleGeceGunduzAciklamaKapat());
     }
   }
@@ -366,12 +364,12 @@ void OyunYonetimi::Awake() {
 
   // 34. Mode 2's day display in place of the clock, money and level panels.
   if (oyunModu == 2 && !ogretici) {
-    Ac(gunPaneli, true);
+    Goster(gunPaneli, true);
     if (gunText) gunText->SetText(YerTutucuDoldur(Ifade(1186), "%AAA%", "1"));
-    Ac(gunesGostergePaneli, true);
-    Ac(kalanSurePaneli, false);
-    Ac(paraGostergePaneli, false);
-    Ac(seviyeXPPaneli, false);
+    Goster(gunesGostergePaneli, true);
+    Goster(kalanSurePaneli, false);
+    Goster(paraGostergePaneli, false);
+    Goster(seviyeXPPaneli, false);
   }
 }
 
@@ -449,8 +447,8 @@ void OyunYonetimi::Start() {
   // The goal window, until its OK has been pressed once.
   if (oyunModu != 2 && !plat::prefs::Secure().GetBool("OyunAmaciTamamTiklandi") && !ogretici && oyunAmaciPencereGO) {
     oyunAmaciPencereGO->SetActive(true);
-    MetinYaz(amacMetin, Ifade(1144));
-    MetinYaz(amacButonMetin, Ifade(141));
+    EtiketYaz(amacMetin, Ifade(1144));
+    EtiketYaz(amacButonMetin, Ifade(141));
   }
   plat::GarbageCollector::SetMode(plat::GarbageCollector::Mode::Disabled);
   if (oyunModu == 2 && !ogretici) {
@@ -512,9 +510,9 @@ void OyunYonetimi::FrameHesap() {
 // ---------------------------------------------------------------------------------------------
 // Settings, help windows, connection watch
 
-void OyunYonetimi::AyarlarButonTiklandi() { Ac(ayarlarPencere, true); }
+void OyunYonetimi::AyarlarButonTiklandi() { Goster(ayarlarPencere, true); }
 
-void OyunYonetimi::AyarlarButonKapatTiklandi() { Ac(ayarlarPencere, false); }
+void OyunYonetimi::AyarlarButonKapatTiklandi() { Goster(ayarlarPencere, false); }
 
 void OyunYonetimi::SesEfektleriniDegistir(bool yeniDurum) {
   plat::prefs::Secure().SetBool("Efektler", yeniDurum);
@@ -533,23 +531,23 @@ void OyunYonetimi::AdaptifKameraDegistir(bool yeniDurum) {
 }
 
 void OyunYonetimi::AmacPencereTamamTiklandi() {
-  Ac(oyunAmaciPencereGO, false);
+  Goster(oyunAmaciPencereGO, false);
   plat::prefs::Secure().SetBool("OyunAmaciTamamTiklandi", true);
 }
 
 void OyunYonetimi::GeceGunduzAciklamaKapat() {
   plat::prefs::Plain().SetInt("GeceGunduzAciklamaKapatildi", 1);
-  Ac(GeceGunduzAciklama, false);
+  Goster(GeceGunduzAciklama, false);
 }
 
 void OyunYonetimi::YaratiklariOldurAciklamaKapat() {
   plat::prefs::Plain().SetInt("YaratiklariOldurAciklamaKapatildi", 1);
-  Ac(YaratiklariOldurAciklama, false);
+  Goster(YaratiklariOldurAciklama, false);
 }
 
 plat::Routine OyunYonetimi::BekleGeceGunduzAciklamaKapat() {
   co_await plat::WaitForSeconds(10.f);
-  Ac(GeceGunduzAciklama, false);
+  Goster(GeceGunduzAciklama, false);
 }
 
 plat::Routine OyunYonetimi::BaglantiKontrol() {
@@ -563,9 +561,9 @@ plat::Routine OyunYonetimi::BaglantiKontrol() {
     networkHatasiPencereGO->SetActive(true);
     const auto& tablo = ArayuzYonetim::ifadeler;
     auto ifade = [&](int satir) { return tablo ? tablo->Metin(satir, seciliDil) : std::string(); };
-    MetinYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj1"), ifade(93));
-    MetinYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj2"), ifade(94));
-    MetinYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiButonText"), ifade(90));
+    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj1"), ifade(93));
+    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj2"), ifade(94));
+    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiButonText"), ifade(90));
   }
 }
 

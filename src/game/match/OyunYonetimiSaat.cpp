@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/Metin.h"
+#include "game/NesneYardimcilari.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
 #include "platform/audio/AudioSource.h"
@@ -17,10 +18,6 @@
 namespace game {
 
 namespace {
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 void SliderYaz(plat::Slider* s, float deger) {
   if (s) s->SetValue(deger);

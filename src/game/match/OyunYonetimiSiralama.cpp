@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/creatures/YaratikAI.h"
+#include "game/NesneYardimcilari.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
@@ -26,14 +27,6 @@ int RakipSlotu(const std::string& ad) {
   for (int i = 1; i < OyunYonetimi::kOyuncuSayisi; ++i)
     if (ad == kSlotIsimleri[i]) return i;
   return 0;
-}
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
-void MetinYaz(plat::Object* o, const std::string& metin) {
-  if (auto* t = o ? o->GetComponent<plat::Text>() : nullptr) t->SetText(metin);
 }
 
 KarakterKontrolcu* Savasci(plat::Object* o) { return o ? o->GetComponent<KarakterKontrolcu>() : nullptr; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/fighters/OyuncuArayuz.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/KopekArayuz.h"
 #include "game/menu/VANTOR_DogAnimationController.h"
@@ -25,10 +26,6 @@
 namespace game {
 
 namespace {
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 // The name tags of the loading screen, left as they are when an avatar is drawn.
 bool IsimlikMi(const plat::Object* o) {
@@ -153,10 +150,6 @@ namespace {
 plat::InputField* IsimAlani(plat::Object* pencere) {
   plat::Object* o = ArayuzYonetim::BaskasindaBulIceren(pencere, "InputField_NickName");
   return o ? o->GetComponent<plat::InputField>() : nullptr;
-}
-
-void Yaz(plat::Text* t, std::string metin) {
-  if (t) t->SetText(std::move(metin));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/menu/ArayuzYardimcilari.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/CarkifelekSwipe.h"
 #include "game/web/EylemDegerleri.h"
@@ -22,9 +22,6 @@ namespace game {
 
 namespace {
 
-using arayuz::Etkilesim;
-using arayuz::Goster;
-using arayuz::MetinYaz;
 
 constexpr float kDilimAcisi = 45.f;
 constexpr float kYarimDilim = 22.5f;

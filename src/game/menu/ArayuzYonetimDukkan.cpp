@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "game/web/EylemDegerleri.h"
 #include "platform/core/Object.h"
 #include "platform/prefs/Prefs.h"
@@ -15,14 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kEnYuksekFiyat = 15000;
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
-void MetinYaz(plat::Object* o, const std::string& metin) {
-  if (auto* t = o ? o->GetComponent<plat::Text>() : nullptr) t->SetText(metin);
-}
 
 void ParaKutusunuKoy(plat::Object* kutu, float x, float y) {
   if (auto* rt = kutu ? kutu->GetComponent<plat::RectTransform>() : nullptr) rt->SetAnchoredPosition({x, y});

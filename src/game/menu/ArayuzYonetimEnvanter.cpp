@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/Metin.h"
+#include "game/NesneYardimcilari.h"
 #include "game/fighters/OyuncuArayuz.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/EnvanterItem.h"
@@ -28,14 +29,6 @@ namespace game {
 namespace {
 
 constexpr int kTutorialBitti = 10;
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
-void Yaz(plat::Text* t, const std::string& metin) {
-  if (t) t->SetText(metin);
-}
 
 bool Yasiyor(const plat::Object* o) { return o && !o->destroyed(); }
 

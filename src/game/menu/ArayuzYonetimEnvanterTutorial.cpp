@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/EnvanterCopKutusu.h"
 #include "game/menu/EnvanterItem.h"
 #include "game/menu/EnvanterSlot.h"
@@ -43,10 +44,6 @@ void DugmeAc(plat::Object* o, bool acik) {
     b->SetEnabled(acik);
     if (acik) b->interactable = true;
   }
-}
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
 }
 
 }  // namespace

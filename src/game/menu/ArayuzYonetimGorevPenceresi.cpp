@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/GorevSatiri.h"
 #include "game/menu/GorevlerOdulAlButon.h"
 #include "game/web/EylemDegerleri.h"
@@ -29,15 +30,6 @@ namespace {
 constexpr const char* kGunluk = "Gunluk";
 constexpr const char* kHaftalik = "Haftalik";
 constexpr float kIkonKenari = 180.f;
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
-void MetinYaz(plat::Object* o, const std::string& metin) {
-  if (!o) return;
-  if (auto* t = o->GetComponent<plat::Text>()) t->SetText(metin);
-}
 
 void ResimYaz(plat::Object* o, const std::vector<std::string>& liste, int i) {
   if (!o || i < 0 || static_cast<std::size_t>(i) >= liste.size()) return;

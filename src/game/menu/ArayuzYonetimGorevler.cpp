@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/GorevSatiri.h"
 #include "game/web/WebServis.h"
 #include "platform/core/Object.h"
@@ -115,10 +116,6 @@ int64_t OyunZamaninaCevir(int64_t bitis, int64_t sunucuSaati) {
   if (__builtin_add_overflow(OyunSaniyesi(), fark, &sonuc))
     return fark > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   return sonuc;
-}
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
 }
 
 void MetinYaz(plat::Text* t, int sayi) {

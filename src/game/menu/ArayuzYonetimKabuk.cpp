@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "platform/core/Math.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
@@ -23,21 +24,7 @@ namespace game {
 
 namespace {
 
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
-
 // A button's reaction switched on or off; it stays visible either way.
-void Etkilesim(plat::Object* o, bool acik) {
-  if (!o) return;
-  if (auto* b = o->GetComponent<plat::Selectable>()) b->interactable = acik;
-}
-
-void MetinYaz(plat::Object* o, std::string metin) {
-  if (!o) return;
-  if (auto* t = o->GetComponent<plat::Text>()) t->SetText(std::move(metin));
-}
-
 // Alive and not on its way out at the end of this frame.
 bool Yasiyor(const plat::Ref<plat::Object>& r) {
   plat::Object* o = r.Get();

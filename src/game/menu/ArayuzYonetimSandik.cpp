@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/menu/ArayuzYonetim.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/EnvanterItem.h"
 #include "game/web/EylemDegerleri.h"
 #include "platform/anim/Animator.h"
@@ -25,10 +26,6 @@ constexpr int kSabitSandikSayisi = 14;
 constexpr int kSabitSandikItemleri[kSabitSandikSayisi] = {26, 1, 42, 27, 2, 33, 42, 27, 33, 3, 54, 21, 54, 21};
 // Below the end of the inventory tutorial a chest's item goes to this bag slot.
 constexpr int kTutorialSandikSlotu = 14;
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 plat::Object* Eleman(const std::vector<plat::Object*>& l, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < l.size() ? l[static_cast<std::size_t>(i)] : nullptr;

@@ -2,7 +2,7 @@
 // box to box, slows down and raises the skill of the box it stops on by one level.
 #include <string>
 
-#include "game/menu/ArayuzYardimcilari.h"
+#include "game/NesneYardimcilari.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "game/web/EylemDegerleri.h"
 #include "platform/anim/Animation.h"
@@ -17,9 +17,6 @@ namespace game {
 
 namespace {
 
-using arayuz::Etkilesim;
-using arayuz::Goster;
-using arayuz::MetinYaz;
 
 constexpr int kYetenekSayisi = 16;
 constexpr int kYuzdeliYetenekler = 12;  // skills 0 to 11 raise by percent, 12 to 15 by pieces

@@ -1,4 +1,5 @@
 #include "game/menu/EnvanterItem.h"
+#include "game/NesneYardimcilari.h"
 
 #include "game/menu/ArayuzYonetim.h"
 #include "game/menu/EnvanterSlot.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr float kSlottakiOlcek = 1.12f;
 constexpr int kTutorialBitti = 10;
-
-void Goster(plat::Object* o, bool acik) {
-  if (o) o->SetActive(acik);
-}
 
 }  // namespace
 
