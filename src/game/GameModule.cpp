@@ -112,6 +112,9 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<OyunYonetimi>("AyarlarButonKapatTiklandi", &OyunYonetimi::AyarlarButonKapatTiklandi);
   reg.RegisterMethod<OyunYonetimi>("OyundanCikTiklandi", &OyunYonetimi::OyundanCikTiklandi);
   reg.RegisterMethod<OyunYonetimi>("BaglantiHatasiOkTiklandi", &OyunYonetimi::BaglantiHatasiOkTiklandi);
+  // The end screen's collect and OK buttons (the victory screen's button leads to the menu too).
+  reg.RegisterMethod<OyunYonetimi>("OyunSonuUcKatAlButonBasildi", &OyunYonetimi::OyunSonuUcKatAlButonBasildi);
+  reg.RegisterMethod<OyunYonetimi>("OyunTamamlanmaButonuTiklandi", &OyunYonetimi::OyunTamamlanmaButonuTiklandi);
   // The everyone-dead panel's two buttons.
   reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunaDevamTiklandi", &OyunYonetimi::HerkesOlduOyunaDevamTiklandi);
   reg.RegisterMethod<OyunYonetimi>("HerkesOlduOyunuBitirTiklandi", &OyunYonetimi::HerkesOlduOyunuBitirTiklandi);

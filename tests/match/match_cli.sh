@@ -164,6 +164,38 @@ assert r["menu"]["profile"]["OyunBitirmeSayisi"] == 1, r["menu"]["profile"]
 print("end ok:", kayit[0])
 PY
     ;;
+  # A whole PvP match to its time-up, the end screen's collect and OK pressed by the input script,
+  # back in the menu with the profile paid as the end screen showed.
+  end_screen)
+    script=$(dirname "$0")/scripts/end-screen.json
+    "$exe" --headless --scene Ada --mode 1 --seconds 215 --seed 1 --data-dir "$work/data" --input "$script" \
+      --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["scene"] == "Arayuz", r["scene"]
+m = r["match"]
+b = m["bitis"]
+assert m["oyunBitti"] is True and m["bitisNedeni"] == "SureDoldu", m["bitisNedeni"]
+assert b["baslikSatiri"] == 100 + m["oyuncuSira"] and b["efekt"] == m["oyuncuSira"], b
+e = 75 - 15 * m["oyuncuSira"]
+assert b["kazanilanXP"] == e and len(b["xpAdimlari"]) == 10, b
+g, yer = b["toplananParaGlobal"], b["kazanilanSiralamaParasiGlobal"]
+assert yer == m["siralamaOdulMiktari"][m["oyuncuSira"]], b
+# The labels after the collect button: three times what was earned.
+assert b["oyunSonuToplananParaText"] == str(3 * g) and b["oyunSonuSiralamaParasiText"] == str(3 * yer), b
+assert b["oyunSonuKazanilanKupaText"] == str(3 * m["kazanilanKupa"]), b
+assert b["bitisEkrani"] is False and b["yuklemeSahneGO"] is True, b
+p = r["menu"]["profile"]
+# A new profile's first finished match: at least 750 before the doubling.
+assert p["Para"] == max(750, g + yer) + 2 * (g + yer), (p["Para"], g, yer)
+assert p["OyuncuXP"] == int(b["xpAdimlari"][-1].split("/")[0]) and p["OyuncuSeviye"] == b["oyuncuSeviye"], p
+w = r["web"]
+assert w["trophies"] == [b["kupaVerisi"]] * 3, w["trophies"]
+assert w["actions"].count("reklamtiklandi") == 1, w["actions"]
+print("end screen ok:", b["xpAdimlari"][-1], p["Para"])
+PY
+    ;;
   *)
     echo "unknown check $check"
     exit 1

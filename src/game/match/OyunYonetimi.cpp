@@ -133,6 +133,7 @@ void OyunYonetimi::Fields(plat::FieldVisitor& f) {
   f("oyuncuPuanAnimasyon", oyuncuPuanAnimasyon);
   f("seviyeSecimGO", seviyeSecimGO);
   f("joystickCanvasGO", joystickCanvasGO);
+  BitisEkraniAlanlari(f);
 }
 
 const std::string& OyunYonetimi::Ifade(int satir) const {
@@ -508,79 +509,11 @@ void OyunYonetimi::FrameHesap() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings, help windows, connection watch
-
-void OyunYonetimi::AyarlarButonTiklandi() { Goster(ayarlarPencere, true); }
-
-void OyunYonetimi::AyarlarButonKapatTiklandi() { Goster(ayarlarPencere, false); }
-
-void OyunYonetimi::SesEfektleriniDegistir(bool yeniDurum) {
-  plat::prefs::Secure().SetBool("Efektler", yeniDurum);
-  efektAcik = yeniDurum;
-}
-
-void OyunYonetimi::MuzikleriDegistir(bool yeniDurum) {
-  plat::prefs::Secure().SetBool("Muzikler", yeniDurum);
-  muzikAcik = yeniDurum;
-}
-
-void OyunYonetimi::AdaptifKameraDegistir(bool yeniDurum) {
-  plat::prefs::Secure().SetBool("AdaptifKamera", yeniDurum);
-  adaptifKamera = yeniDurum;
-  if (oyuncuKarakterScript) oyuncuKarakterScript->AdaptifKameraDegistir(yeniDurum);
-}
-
-void OyunYonetimi::AmacPencereTamamTiklandi() {
-  Goster(oyunAmaciPencereGO, false);
-  plat::prefs::Secure().SetBool("OyunAmaciTamamTiklandi", true);
-}
-
-void OyunYonetimi::GeceGunduzAciklamaKapat() {
-  plat::prefs::Plain().SetInt("GeceGunduzAciklamaKapatildi", 1);
-  Goster(GeceGunduzAciklama, false);
-}
-
-void OyunYonetimi::YaratiklariOldurAciklamaKapat() {
-  plat::prefs::Plain().SetInt("YaratiklariOldurAciklamaKapatildi", 1);
-  Goster(YaratiklariOldurAciklama, false);
-}
-
-plat::Routine OyunYonetimi::BekleGeceGunduzAciklamaKapat() {
-  co_await plat::WaitForSeconds(10.f);
-  Goster(GeceGunduzAciklama, false);
-}
-
-plat::Routine OyunYonetimi::BaglantiKontrol() {
-  using plat::net::Reach;
-  while (true) {
-    co_await plat::WaitForSeconds(5.f);
-    if (oyunBitti || plat::net::InternetReachability() == Reach::Reachable) continue;
-    co_await plat::WaitForSeconds(2.f);
-    if (oyunBitti || plat::net::InternetReachability() == Reach::Reachable || !networkHatasiPencereGO) continue;
-    // A returning connection only stops further showings; the window stays until its button.
-    networkHatasiPencereGO->SetActive(true);
-    const auto& tablo = ArayuzYonetim::ifadeler;
-    auto ifade = [&](int satir) { return tablo ? tablo->Metin(satir, seciliDil) : std::string(); };
-    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj1"), ifade(93));
-    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiMesaj2"), ifade(94));
-    EtiketYaz(BaskasindaBulIceren(networkHatasiPencereGO, "NetworkHatasiButonText"), ifade(90));
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Web service
 
 plat::Routine OyunYonetimi::VTyeEylemGonder(std::string eylem) { return web::GecikmeliEylemGonder(std::move(eylem)); }
 
 plat::Routine OyunYonetimi::VTyeKupaGonder(std::string veri) { return web::KupaGonder(std::move(veri)); }
-
-// ---------------------------------------------------------------------------------------------
-// Operations of the other parts of the match, called by the set-up at their places. Each grows
-// with its part; until then it does nothing.
-
-// The way back to the menu and the process end come with the end screens.
-void OyunYonetimi::OyundanCikTiklandi() {}
-void OyunYonetimi::BaglantiHatasiOkTiklandi() {}
 
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -455,7 +456,7 @@ class OyunYonetimi : public plat::Component {
   std::array<int, 5> kanEfektSirasi{};
   std::vector<std::string> bossOdulGorselleri;
   std::vector<std::string> bossBossGorselleri;
-  std::array<plat::Object*, 5> oyunSonuSiralamaEfektleri{};
+  std::vector<plat::Object*> oyunSonuSiralamaEfektleri;  // the result effects, entries 0 to 3 used
 
   // ---- Kill counts of the run report ----
   // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
@@ -463,7 +464,87 @@ class OyunYonetimi : public plat::Component {
   std::array<int, 2> xpDusmeleri{};
   std::array<int, 2> paraDusmeleri{};
 
+  // ---- End screens, rewards and the way back to the menu; the return from the background ----
+  // (OyunYonetimiBitis.cpp, OyunYonetimiAyarlar.cpp)
+  void OyunSonuUcKatAlButonBasildi();
+  plat::Routine UcKatOdulGuncelle();
+  void OyunTamamlanmaButonuTiklandi();
+  // Loads `sahneAdi` behind the loading bar; the match goes with the scene it replaces.
+  plat::Routine SahneYukle(std::string sahneAdi);
+  // The experience that takes the profile from level `seviye` - 1 to `seviye`.
+  static int SeviyeXPGereksinimi(int seviye);
+  // The trophy record: twelve fields joined by ":"; a ":" inside a nickname becomes "_" so the
+  // server still reads twelve fields.
+  std::string KupaVerisiOlustur() const;
+  // Mode 2's verdict 2 x boss - days left + 8.
+  int GeceGunduzKarari() const;
+  // The title row and the result effect entry of the end screen for this match's result.
+  struct BitisSonucu {
+    int baslikSatiri = 0;
+    int efekt = 0;
+  };
+  BitisSonucu BitisSonucunuBul() const;
+  // The loading bar's percentage for `ilerleme` (0 to 1): ties to even.
+  static int YuklemeYuzdesi(float ilerleme);
+  void OnApplicationFocus(bool hasFocus) override;
+  void BitisEkraniAlanlari(plat::FieldVisitor& f);
+  // What the end screen writes and shows.
+  std::string kupaVerisi;
+  int toplananKristal = 0;
+  int toplananParaGlobal = 0;
+  int kazanilanSiralamaParasiGlobal = 0;
+  int oyunSonuKazanilanXP = 0;                 // e, the experience the match earned
+  std::vector<std::string> oyunSonuXPAdimlari;  // the experience label after each count step
+  std::vector<int> bitisEkraniSesleri;          // effect sounds the two screens played, in order
+  bool sahneYukleniyor = false;
+  // When the application last lost focus (device local clock, ms); none yet in this match.
+  bool arkaPlandaKalmaKaydi = false;
+  int64_t arkaPlandaKalmayaBaslama = 0;
+  // Scene objects of the end screen.
+  plat::Object* bitisEkrani = nullptr;
+  plat::Object* oyunSonuLabel = nullptr;
+  plat::Object* oyunSonuKarakterFoto = nullptr;
+  plat::Object* oyunSonuOduller = nullptr;
+  plat::Text* rewardBaslik = nullptr;
+  plat::Text* oyunSonuToplananParaText = nullptr;
+  plat::Text* oyunSonuToplananParaAltMetin = nullptr;
+  plat::Text* oyunSonuSiralamaParasiText = nullptr;
+  plat::Text* oyunSonuSiralamaParasiAltMetin = nullptr;
+  plat::Object* oyunSonuKupaPaneli = nullptr;
+  plat::Text* oyunSonuKazanilanKupaText = nullptr;
+  plat::Animation* oyunSonuParaAnim = nullptr;
+  plat::Animation* oyunSonuSiralamaParaAnim = nullptr;
+  plat::Animation* oyunSonuKupaAnim = nullptr;
+  plat::Text* oyunSonuSeviyeMetin = nullptr;
+  plat::Text* oyunSonuXPMetin = nullptr;
+  plat::Slider* oyunSonuSeviyeSlider = nullptr;
+  plat::Object* OyunSonuSeviyeIkonGo = nullptr;
+  plat::Object* oyunSonuUcKatAl = nullptr;
+  plat::Text* oyunSonuUcKatAlMetin = nullptr;
+  plat::Object* oyunSonuTamamButonu = nullptr;
+  plat::Text* oyunSonuTamamButonMetin = nullptr;
+  plat::Object* sarjorGostergesiGO = nullptr;
+  // The boss victory screen.
+  plat::Object* BossBitisEkrani = nullptr;
+  plat::Object* BossBitisEkraniCarpi = nullptr;
+  plat::Object* BossBitisEkraniOduller = nullptr;
+  plat::Object* BossBitisekraniButon = nullptr;
+  plat::Image* bossPenceresiOdulGorseli = nullptr;
+  plat::Image* bossPenceresiBossGorseli = nullptr;
+  plat::Text* bossPenceresiButonMetin = nullptr;
+  plat::Text* bossPenceresiOdulBaslikMetin = nullptr;
+  plat::Text* bossPenceresiOdulAciklamaMetin = nullptr;
+  plat::Text* bossPenceresiOldurmeOdulleriBaslikMetin = nullptr;
+  // The settings window's labels.
+  plat::Text* ayarlarMenuBaslikMetin = nullptr;
+  plat::Text* ayarlarEfektMetin = nullptr;
+  plat::Text* ayarlarMuzikMetin = nullptr;
+  plat::Text* ayarlarAdaptifMetin = nullptr;
+  plat::Text* ayarlarAyrilMetin = nullptr;
+
  private:
+  void BitisEfektCal(int sesNo);
+  plat::Routine SayimVurgusu(plat::Animation* anim, int sesNo);
   void AvatarCiz(const AvatarCizArgumanlari& a);
   // A switched-off copy of a ground equipment template in list `liste` of the equipment pool.
   LootKontrol* DonanimKopyala(plat::Object* sablon, int liste, int sinif);

@@ -161,6 +161,7 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("copToplamaSayisi", plat::GarbageCollector::collectCount());
   v.Set("hedefFrameHizi", plat::Application::targetFrameRate());
   v.Set("golgeMesafesi", plat::RenderSettings::shadowDistance);
+  BitisEkraniRaporuYaz(m, v);
   return v;
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
+namespace plat {
+class ReportValue;
+}
+
 namespace game {
 
 class OyunYonetimi;
+
+// The end screens' part of the "match" section (OyunYonetimiBitis.cpp).
+void BitisEkraniRaporuYaz(const OyunYonetimi& oyun, plat::ReportValue& bolum);
 
 // The run report's "match" and "fighters" sections, filled from the match controller while its
 // scene runs and kept as they stood when the scene goes.

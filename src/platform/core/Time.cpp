@@ -36,6 +36,10 @@ std::function<int64_t()>& ClockOverride() {
   static std::function<int64_t()> f;
   return f;
 }
+std::function<int64_t()>& MillisOverride() {
+  static std::function<int64_t()> f;
+  return f;
+}
 
 struct RunClock {
   bool on = false;
@@ -55,6 +59,10 @@ int64_t RealUnixSeconds() {
 }  // namespace
 
 int64_t DeviceClock::NowUnixSeconds() {
+  if (MillisOverride()) {
+    const int64_t ms = MillisOverride()();
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  }
   if (ClockOverride()) return ClockOverride()();
   const RunClock& c = Following();
   if (c.on) {
@@ -84,6 +92,34 @@ int64_t DeviceClock::NowLocalSeconds() {
   return now + local.tm_gmtoff;
 }
 
-void DeviceClock::SetOverride(std::function<int64_t()> f) { ClockOverride() = std::move(f); }
+void DeviceClock::SetOverride(std::function<int64_t()> f) {
+  ClockOverride() = std::move(f);
+  MillisOverride() = nullptr;
+}
+
+void DeviceClock::SetOverrideMillis(std::function<int64_t()> f) {
+  MillisOverride() = std::move(f);
+  ClockOverride() = nullptr;
+}
+
+int64_t DeviceClock::NowUnixMillis() {
+  if (MillisOverride()) return MillisOverride()();
+  if (ClockOverride()) return ClockOverride()() * 1000;
+  const RunClock& c = Following();
+  if (c.on) {
+    const double elapsed = Time::realtimeSinceStartup - c.startRealtime;
+    return c.startUnix * 1000 + (elapsed > 0 ? static_cast<int64_t>(elapsed * 1000.0 + 1e-3) : 0);
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+int64_t DeviceClock::NowLocalMillis() {
+  const int64_t ms = NowUnixMillis();
+  std::time_t t = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+  std::tm local{};
+  localtime_r(&t, &local);
+  return ms + static_cast<int64_t>(local.tm_gmtoff) * 1000;
+}
 
 }  // namespace plat

@@ -32,6 +32,11 @@ struct DeviceClock {
   static int64_t NowUnixSeconds();
   static int64_t NowLocalSeconds();  // wall clock shifted by the local UTC offset
   static void SetOverride(std::function<int64_t()> nowUnixSeconds);
+  // The same clock to the millisecond, for spans shorter than a second matters in. The millisecond
+  // override, when set, drives both readings; setting either override clears the other.
+  static int64_t NowUnixMillis();
+  static int64_t NowLocalMillis();
+  static void SetOverrideMillis(std::function<int64_t()> nowUnixMillis);
   // Starts following the run's time from the real clock as it is now (or from `startUnixSeconds`).
   static void FollowRunTime();
   static void FollowRunTime(int64_t startUnixSeconds);
