@@ -54,4 +54,25 @@ TEST_F(DeviceClockTest, FollowingStartsFromTheMachinesClock) {
   EXPECT_LE(now, MachineNow() + 3600);
 }
 
+TEST_F(DeviceClockTest, TheMillisecondReadingFollowsTheSameClockAndItsOwnOverride) {
+  plat::DeviceClock::FollowRunTime(1'700'000'000);
+  EXPECT_EQ(plat::DeviceClock::NowUnixMillis(), 1'700'000'000'000);
+  Frames(3);  // a tenth of a second
+  EXPECT_EQ(plat::DeviceClock::NowUnixMillis(), 1'700'000'000'100);
+  EXPECT_EQ(plat::DeviceClock::NowUnixSeconds(), 1'700'000'000);
+  // Local time is the same instant shifted by the zone: whole seconds apart from UTC.
+  EXPECT_EQ((plat::DeviceClock::NowLocalMillis() - plat::DeviceClock::NowUnixMillis()) % 1000, 0);
+  // The seconds override reads as whole seconds; the millisecond one drives both readings.
+  plat::DeviceClock::SetOverride([] { return int64_t{42}; });
+  EXPECT_EQ(plat::DeviceClock::NowUnixMillis(), 42'000);
+  plat::DeviceClock::SetOverrideMillis([] { return int64_t{42'999}; });
+  EXPECT_EQ(plat::DeviceClock::NowUnixMillis(), 42'999);
+  EXPECT_EQ(plat::DeviceClock::NowUnixSeconds(), 42);
+  plat::DeviceClock::SetOverrideMillis([] { return int64_t{-1}; });
+  EXPECT_EQ(plat::DeviceClock::NowUnixSeconds(), -1) << "before the epoch rounds down";
+  plat::DeviceClock::SetOverride(nullptr);
+  plat::DeviceClock::StopFollowingRunTime();
+  EXPECT_LE(std::llabs(plat::DeviceClock::NowUnixMillis() / 1000 - MachineNow()), 1);
+}
+
 }  // namespace

@@ -31,6 +31,10 @@ bool Calindi(const OyunYonetimi& m, int ses) {
 
 std::string Metin(const plat::Text* t) { return t ? t->text() : "<no label>"; }
 
+// A gold quest (type 4) far from done beside quests the end of a match does not touch.
+constexpr const char* kGunluk = "4:5000:0:0:150:0:0;5:50:0:0:150:0:0;6:3:17:0:150:0:0;8:2:0:0:150:0:0";
+constexpr const char* kHaftalik = "11:80:0:0:600:0:0;14:75:0:0:450:0:0;6:12:17:0:900:3:0;18:4:0:0:1300:1:0";
+
 struct Profil {
   int xp = 0;
   int seviye = 1;
@@ -57,6 +61,8 @@ class EndScreenMatch : public MatchFixture {
     Savasci(m.oyuncuKarakter)->toplananPara = para;
     Savasci(m.oyuncuKarakter)->toplananKristal = kristal;
     game::web::Gonderilenler() = {};
+    ArayuzYonetim::gunlukGorevStringi = kGunluk;
+    ArayuzYonetim::haftalikGorevStringi = kHaftalik;
     m.OyunuBitir("SureDoldu");
     RunSeconds(7.f);
     return m;
@@ -73,6 +79,10 @@ TEST_F(EndScreenMatch, AWinCountsTheExperiencePaysTripleGoldAndTheCollectButtonT
   EXPECT_EQ(sec.GetInt("YeniSeviye"), 0);
   EXPECT_EQ(sec.GetInt("Kristal"), 4) << "a missing key counts as 0";
   EXPECT_EQ(sec.GetInt("Para"), 1000 + 1410);
+  // The gold quest counts the gold earned, untripled, and both quest lines are stored.
+  EXPECT_EQ(ArayuzYonetim::gunlukGorevStringi, "4:5000:0:0:150:470:0;5:50:0:0:150:0:0;6:3:17:0:150:0:0;8:2:0:0:150:0:0");
+  EXPECT_EQ(sec.GetString("GunlukGorevler"), ArayuzYonetim::gunlukGorevStringi);
+  EXPECT_EQ(sec.GetString("HaftalikGorevler"), kHaftalik);
   // The title, its effect and the panel.
   EXPECT_TRUE(m.bitisEkrani->activeSelf());
   EXPECT_EQ(MetinBilgisi(OyunYonetimi::BaskasindaBulIceren(m.oyunSonuLabel, "Text_Clear")), m.ifadeler->Metin(100, m.seciliDil));
