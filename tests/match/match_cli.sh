@@ -196,6 +196,26 @@ assert w["actions"].count("reklamtiklandi") == 1, w["actions"]
 print("end screen ok:", b["xpAdimlari"][-1], p["Para"])
 PY
     ;;
+  # The network goes at 3 s: the watch's tests at 5.5 and 7.5 s both fail and the window shows.
+  offline_window)
+    "$exe" --headless --scene Ada --mode 1 --seconds 9 --seed 1 --data-dir "$work/data" \
+      --input "$(dirname "$0")/scripts/offline.json" --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 -c 'import json,sys; m=json.load(open(sys.argv[1]))["match"]; assert m["networkHatasiPencereGO"] is True, m["networkHatasiPencereGO"]' "$work/r.json"
+    ;;
+  # Three seconds in the background change nothing; six take the match back to the menu, unpaid.
+  focus_return)
+    "$exe" --headless --scene Ada --mode 1 --seconds 14 --seed 1 --data-dir "$work/data" \
+      --input "$(dirname "$0")/scripts/focus-away.json" --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["scene"] == "Arayuz", r["scene"]
+m, p = r["match"], r["menu"]["profile"]
+assert m["oyunBitti"] is False and m["bitis"]["sahneYukleniyor"] is True, m["bitis"]
+assert m["kalanSure"] <= 179, ("the short absence must not leave the match", m["kalanSure"])
+assert p["OyunBitirmeSayisi"] == 0 and p["OyuncuXP"] == 0 and r["web"]["trophies"] == [], p
+PY
+    ;;
   *)
     echo "unknown check $check"
     exit 1
