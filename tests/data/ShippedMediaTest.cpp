@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // Fields of scene objects that hold sprite names: every "sprite", and the lists and single
 // names of pictures the game's components keep.
 const std::set<std::string> kSpriteFields = {"sprite",        "kafaFotolari",        "zorlukSpriteleri",
-                                             "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo"};
+                                             "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo",
+                                             "pozisyonCerceveleri", "bossOdulGorselleri", "bosTamBoyGorseller"};
 
 // Values of the fields `keys` anywhere in `node`, each with the file that names it first.
 void Collect(const nlohmann::json& node, const std::set<std::string>& keys, const std::string& file,
