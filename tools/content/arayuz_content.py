@@ -107,7 +107,7 @@ def lobby():
     return ui("Lobby", [stretch()], [
         ui("sagMenuGO", [rt((-120, 0), (240, 700), (1, 0.5))], [side]),
         button("Button_Battle", (0, 90), (420, 130), "Battle", "Text_Battle", (0.9, 0.55, 0.1, 1), anchor=(0.5, 0)),
-        button("Button_Tutorial", (0, 90), (420, 130), "Tutorial", "Text_Tutorial", (0.9, 0.55, 0.1, 1),
+        button("Button_Tutorial", (0, 90), (420, 130), "Tutorial", "ogreticiButonMetin", (0.9, 0.55, 0.1, 1),
                active=False, anchor=(0.5, 0)),
         button("Button_Shop", (160, 200), (240, 120), "Shop", "Text_Shop", anchor=(0, 0)),
         button("Button_Envanter", (420, 200), (240, 120), "Inventory", "Text_Envanter", anchor=(0, 0)),
@@ -122,7 +122,8 @@ def lobby():
         button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
         button("ToplistOrta", (160, -200), (240, 120), "Rankings", "Text_Toplist", anchor=(0, 1)),
         button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1)),
-        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1)),
+        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1),
+               children=[lbl("oyundanCikMetin", (0, -65), (160, 30), fs=20)]),
         # Tutorial arrows, hidden until the tutorial gating shows them.
         ui("girisOkGO", [rt((0, 260), (90, 90), (0.5, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
         ui("karakterButonuOk", [rt((280, 330), (90, 90), (0, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
@@ -140,6 +141,7 @@ def stats_gold():
 def kara_tahta():
     # The message board: the server's text, shown as it came (no markup).
     return ui("KaraTahta", [rt((40, 0), (520, 360), (0, 0.5), (0, 0.5)), image((0.12, 0.16, 0.12, 0.9))], [
+        lbl("karaTahtaBaslik", (0, 205), (520, 44), fs=28),
         ui("KaraTahtaMetin", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                                    "sizeDelta": [-40, -40]}},
                               {"type": "Text", "fields": {"text": "", "fontSize": 26, "supportRichText": False}}]),
@@ -216,6 +218,7 @@ def avatar_penceresi():
         ui("Placeholder", [stretch(), text("Nickname", 28, (0.5, 0.5, 0.5, 1))]),
     ])
     return window("KarakterAvatarSecimPenceresi", [
+        lbl("avatarPenceresiBaslikMetin", (0, 380), (700, 60), fs=40),
         ui("KarakterSwipeAlani", [rt((0, 20), (420, 680)), image((1, 1, 1, 0)), {"type": "KarakterSwipe"}]),
         ui("KarakterKarti", [rt((-640, 180), (460, 70)), image((0.2, 0.2, 0.3, 0.85)),
                              {"type": "KarakterKarti", "fields": {"karakterNo": 0}}],
@@ -231,7 +234,7 @@ def avatar_penceresi():
             button("KalemButon", (-120, -60), (120, 70), "Edit", "KalemButonMetin"),
             button("IsimTamamButon", (100, -60), (180, 70), "OK", "IsimTamamButonMetin"),
         ]),
-        button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "Text_AvatarTamam",
+        button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "avatarPenceresiTamamButonMetin",
                active=False),
     ], color=(0, 0, 0, 0))
 
@@ -468,8 +471,8 @@ def sandiklar():
             ui("KartTutucu", [rt((0, 120), (420, 560))]),
         ], active=False))
         kids.append(pic("%sSandikParlama" % ad, (0, -60), (480, 480), "parlama", active=False))
-    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
-             button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
+    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "sandikAcMetin", active=False),
+             button("SandikAlButon", (0, -380), (320, 100), "Take", "sandikAlMetin", active=False)]
     return ui("SandikAcmaEkrani", [stretch()], kids)
 
 
@@ -526,7 +529,7 @@ def carkifelek():
                                                                "playAutomatically": False}}]),
         lbl("KalanYoncaMetin", (500, -340), (120, 60)),
         box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
-            lbl("YoncaYokMetin", (0, 40), (600, 140)),
+            lbl("yoncaYokMetin", (0, 40), (600, 140)),
             button("YoncaUyariKapat", (0, -100), (220, 80), "OK", "YoncaUyariKapatMetin")]),
         button("CarkifelekKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
     ])
