@@ -344,6 +344,24 @@ TEST_F(MatchStartTest, TutorialButtonLoadsTheTutorialAtOnceEvenOffline) {
   ASSERT_TRUE(Bekle([&] { return Sahne() == "Ogretici"; }, 1.f, 1.f / 30.f));
 }
 
+// The boss window's own loader: its bar, 0.03 a step once the load nearly stands, then the match.
+TEST_F(MatchStartTest, TheBossLoaderRunsItsOwnBar) {
+  StoreDoneProfile();
+  ArayuzYonetim& menu = LoadMenu();
+  Frames(1);
+  menu.StartRoutine(menu.BossYukle());
+  const auto yukleme = menu.asyncLoad;
+  ASSERT_EQ(yukleme->sceneName, "Ada");
+  EXPECT_FALSE(yukleme->allowSceneActivation);
+  RunSeconds(0.3f, 0.01f);
+  EXPECT_EQ(menu.BossPenceresiLoadingBarMetin->text(), "18%");  // six steps of 0.03
+  const float t0 = plat::Time::time - 0.3f;
+  auto t = Bekle([&] { return Sahne() == "Ada"; }, 3.f);
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(*t - t0, 32 * 0.05f, 0.05f);
+  EXPECT_TRUE(yukleme->allowSceneActivation);
+}
+
 // Same seed, same profile: the same hand-over, down to the rivals' nicknames and positions.
 TEST_F(MatchStartTest, TheHandOverIsReproducibleFromTheSeed) {
   StoreDoneProfile(7);
