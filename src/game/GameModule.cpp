@@ -37,6 +37,7 @@
 #include "game/menu/VANTOR_DogAnimationController.h"
 #include "game/menu/CarkifelekSwipe.h"
 #include "game/menu/EnvanterCopKutusu.h"
+#include "game/menu/BayrakKarti.h"
 #include "game/menu/EnvanterInfo.h"
 #include "game/menu/EnvanterItem.h"
 #include "game/menu/EnvanterKarakterDrop.h"
@@ -72,6 +73,8 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   // The avatar, its window and cards, the menu's dog and chicken.
   ArayuzYonetim::AvatarCagrilariniKaydet(reg);
   reg.Register<KarakterSwipe>();
+  reg.Register<BayrakKarti>();
+  reg.RegisterMethod<BayrakKarti>("KartTiklandi", &BayrakKarti::KartTiklandi);
   reg.Register<KarakterKarti>();
   reg.RegisterMethod<KarakterKarti>("Tiklandi", &KarakterKarti::Tiklandi);
   reg.Register<KopekKarti>();

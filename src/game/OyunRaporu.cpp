@@ -66,14 +66,11 @@ ReportValue Liste(const Dizi& d) {
   return v;
 }
 
-ReportValue MenuBolumu() {
+}  // namespace
+
+ReportValue ArayuzYonetim::HandoverRaporu() {
   using A = ArayuzYonetim;
   ReportValue v = ReportValue::Object();
-  v.Set("profile", Profil());
-  v.Set("oyunModu", A::oyunModu);
-  v.Set("oyunZorlugu", A::oyunZorlugu);
-  v.Set("bossNum", A::bossNum);
-  v.Set("seciliKopekNo", A::seciliKopekNo);
   v.Set("dusmanKarakterNumaralari", Liste(A::dusmanKarakterNumaralari));
   v.Set("dusmanKarakterKiyafetleri", Liste(A::dusmanKarakterKiyafetleri));
   v.Set("dusmanKarakterTenRenkleri", Liste(A::dusmanKarakterTenRenkleri));
@@ -86,6 +83,25 @@ ReportValue MenuBolumu() {
   for (const auto& b : A::secilenBayraklar) bayraklar.Push(b ? ReportValue(b.name()) : ReportValue());
   v.Set("secilenBayraklar", std::move(bayraklar));
   v.Set("baslangicPozisyonlari", Liste(A::baslangicPozisyonlari));
+  v.Set("seciliKopekNo", A::seciliKopekNo);
+  v.Set("bossNum", A::bossNum);
+  v.Set("oyunModu", A::oyunModu);
+  v.Set("oyunZorlugu", A::oyunZorlugu);
+  v.Set("oyuncuIsim", A::oyuncuIsim);
+  v.Set("oyuncuBayrak", A::oyuncuBayrak ? ReportValue(A::oyuncuBayrak.name()) : ReportValue());
+  return v;
+}
+
+namespace {
+
+ReportValue MenuBolumu() {
+  using A = ArayuzYonetim;
+  ReportValue v = ReportValue::Object();
+  v.Set("profile", Profil());
+  // The hand-over group, each field at the top as well as together under "handover".
+  ReportValue handover = A::HandoverRaporu();
+  for (const auto& [k, deger] : handover.items()) v.Set(k, deger);
+  v.Set("handover", std::move(handover));
   if (const A* menu = A::Etkin()) menu->RaporaEkle(v);
   v.Set("quests", A::GorevRaporu());
   return v;

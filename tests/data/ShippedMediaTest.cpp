@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 // names of pictures the game's components keep.
 const std::set<std::string> kSpriteFields = {"sprite",        "kafaFotolari",        "zorlukSpriteleri",
                                              "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo",
-                                             "bossOdulGorselleri", "bossBossGorselleri"};
+                                             "bossOdulGorselleri", "bossBossGorselleri", "pozisyonCerceveleri",
+                                             "bosTamBoyGorseller"};
 
 // Values of the fields `keys` anywhere in `node`, each with the file that names it first.
 void Collect(const nlohmann::json& node, const std::set<std::string>& keys, const std::string& file,

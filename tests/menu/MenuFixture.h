@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/GameModule.h"
@@ -13,6 +14,7 @@
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Object.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/data/Registry.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/device/DeviceInfo.h"
@@ -60,6 +62,17 @@ class MenuFixture : public test::EngineFixture {
 
   // An existing profile: the gold key marks one.
   static void StoreProfile(int gold) { plat::prefs::Secure().SetInt("Para", gold); }
+
+  // Frames of `dt` until `kosul` holds or `sure` seconds have passed; the game time it held at.
+  template <class F>
+  std::optional<float> Bekle(F kosul, float sure, float dt = 0.01f) {
+    const float bitis = plat::Time::time + sure;
+    while (plat::Time::time < bitis) {
+      Frames(1, dt);
+      if (kosul()) return plat::Time::time;
+    }
+    return std::nullopt;
+  }
 
   plat::SecureStore& sec() { return plat::prefs::Secure(); }
   plat::PlainStore& plain() { return plat::prefs::Plain(); }

@@ -40,16 +40,6 @@ class MenuShellTest : public MenuFixture {
   }
   plat::Object* Canvas(ArayuzYonetim& m, const char* isim) { return ArayuzYonetim::BaskasindaBulIceren(m.canvasGO, isim); }
   plat::Object* Sahne(const char* isim) { return scene().FindIncludingInactive(isim); }
-  // Frames of `dt` until `kosul` holds or `sure` seconds have passed; the game time it held at.
-  template <class F>
-  std::optional<float> Bekle(F kosul, float sure, float dt = 0.01f) {
-    const float bitis = plat::Time::time + sure;
-    while (plat::Time::time < bitis) {
-      Frames(1, dt);
-      if (kosul()) return plat::Time::time;
-    }
-    return std::nullopt;
-  }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -158,7 +148,7 @@ TEST_F(MenuShellTest, WindowsHoldTheirSlotsBoxesAndPrizes) {
   EXPECT_EQ(numarali("bossPenceresiPanel", "BossKarti"), 4);
   EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListTab"), 3);
   EXPECT_EQ(numarali("toplistPencereGoPanel", "TopListScroll"), 3);
-  EXPECT_EQ(numarali("yuklemeEkraniGO", "Isimlik"), 4);
+  EXPECT_EQ(numarali("baslangicPozisyonlariPencerePanel", "SiralamaKutusu"), 4);
   int oduller = 0;
   for (auto* o : Canvas(menu, "CarkifelekDonenKisim")->children()) oduller += o->name().rfind("Item", 0) == 0;
   EXPECT_EQ(oduller, 8);

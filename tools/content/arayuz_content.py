@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
 import gorevler_content  # noqa: E402
+import arayuz_baslangic  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -106,7 +107,7 @@ def lobby():
     return ui("Lobby", [stretch()], [
         ui("sagMenuGO", [rt((-120, 0), (240, 700), (1, 0.5))], [side]),
         button("Button_Battle", (0, 90), (420, 130), "Battle", "Text_Battle", (0.9, 0.55, 0.1, 1), anchor=(0.5, 0)),
-        button("Button_Tutorial", (0, 90), (420, 130), "Tutorial", "Text_Tutorial", (0.9, 0.55, 0.1, 1),
+        button("Button_Tutorial", (0, 90), (420, 130), "Tutorial", "ogreticiButonMetin", (0.9, 0.55, 0.1, 1),
                active=False, anchor=(0.5, 0)),
         button("Button_Shop", (160, 200), (240, 120), "Shop", "Text_Shop", anchor=(0, 0)),
         button("Button_Envanter", (420, 200), (240, 120), "Inventory", "Text_Envanter", anchor=(0, 0)),
@@ -121,7 +122,8 @@ def lobby():
         button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
         button("ToplistOrta", (160, -200), (240, 120), "Rankings", "Text_Toplist", anchor=(0, 1)),
         button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1)),
-        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1)),
+        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1),
+               children=[lbl("oyundanCikMetin", (0, -65), (160, 30), fs=20)]),
         # Tutorial arrows, hidden until the tutorial gating shows them.
         ui("girisOkGO", [rt((0, 260), (90, 90), (0.5, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
         ui("karakterButonuOk", [rt((280, 330), (90, 90), (0, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
@@ -139,6 +141,7 @@ def stats_gold():
 def kara_tahta():
     # The message board: the server's text, shown as it came (no markup).
     return ui("KaraTahta", [rt((40, 0), (520, 360), (0, 0.5), (0, 0.5)), image((0.12, 0.16, 0.12, 0.9))], [
+        lbl("karaTahtaBaslik", (0, 205), (520, 44), fs=28),
         ui("KaraTahtaMetin", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
                                                                    "sizeDelta": [-40, -40]}},
                               {"type": "Text", "fields": {"text": "", "fontSize": 26, "supportRichText": False}}]),
@@ -215,6 +218,7 @@ def avatar_penceresi():
         ui("Placeholder", [stretch(), text("Nickname", 28, (0.5, 0.5, 0.5, 1))]),
     ])
     return window("KarakterAvatarSecimPenceresi", [
+        lbl("avatarPenceresiBaslikMetin", (0, 380), (700, 60), fs=40),
         ui("KarakterSwipeAlani", [rt((0, 20), (420, 680)), image((1, 1, 1, 0)), {"type": "KarakterSwipe"}]),
         ui("KarakterKarti", [rt((-640, 180), (460, 70)), image((0.2, 0.2, 0.3, 0.85)),
                              {"type": "KarakterKarti", "fields": {"karakterNo": 0}}],
@@ -225,11 +229,12 @@ def avatar_penceresi():
         ui("KopekKarti", [rt((330, -200), (160, 160)), image((1, 1, 1, 0)),
                           {"type": "KopekKarti", "fields": {"kopekNo": 0}}]),
         box("IsimKutusu", (640, 200), (480, 240), (0.1, 0.1, 0.15, 0.85), [
+            lbl("IsimText", (0, 95), (440, 40), fs=24),
             isim_alani,
             button("KalemButon", (-120, -60), (120, 70), "Edit", "KalemButonMetin"),
             button("IsimTamamButon", (100, -60), (180, 70), "OK", "IsimTamamButonMetin"),
         ]),
-        button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "Text_AvatarTamam",
+        button("karakterAvatarSecimPenceresiTamamButon", (0, -330), (300, 100), "OK", "avatarPenceresiTamamButonMetin",
                active=False),
     ], color=(0, 0, 0, 0))
 
@@ -274,57 +279,6 @@ def jenerik():
     """The credit the icons' licence asks for, at the foot of the settings window."""
     return lbl("IkonJenerikMetin", (0, -300), (1100, 50), fs=22,
                t="Icons: game-icons.net, by Lorc, Delapouite and contributors (CC BY 3.0)")
-
-
-def ayarlar():
-    return window("ayarlarPencereGO", [
-        lbl("AyarlarBaslikMetin", (0, 340), (600, 70), fs=44),
-        lbl("DilBaslikText", (-300, 230)),
-        box("BayraklarGrid", (-300, 150), (300, 100), (0, 0, 0, 0), [
-            button("DilBayragiTr", (-70, 0), (110, 80), color=(1, 1, 1, 1), children=[
-                pic("Icon_checkTr", (40, -30), (40, 40), active=False)]),
-            button("DilBayragiEng", (70, 0), (110, 80), color=(1, 1, 1, 1), children=[
-                pic("Icon_checkEng", (40, -30), (40, 40), active=False)]),
-        ]),
-        lbl("EfeklerMetin", (180, 230), (300, 60)), toggle("Toggle_Efektler", (420, 230)),
-        lbl("MuziklerMetin", (180, 140), (300, 60)), toggle("Toggle_Muzikler", (420, 140)),
-        lbl("AdaptifCamMetin", (180, 50), (300, 60)), toggle("Toggle_AdaptifCam", (420, 50)),
-        button("AyarlarBayrakSecimButonu", (-300, 20), (160, 110), children=[pic("BayrakGorseli", (0, 0), (120, 80))]),
-        button("AvatarDegistirButon", (-300, -120), (320, 90), children=[label("AvatarDegistirButonEtiket", "", 28)]),
-        # The wipe button stays hidden: it is for maintenance.
-        button("silmeButonu", (300, -120), (320, 90), color=(0.6, 0.2, 0.2, 1), active=False,
-               children=[label("SilmeButonuMetin", "", 28)]),
-        button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
-        jenerik(),
-    ], blocks=True)
-
-
-def bayrak_secim():
-    return window("bayrakSecimPencere", [
-        ui("bayrakSecimiList", [rt((0, -40), (1100, 640))]),
-        button("BayrakSecimKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
-    ], blocks=True)
-
-
-def bayrak_karti():
-    return ui("bayrakKartiOrnek", [rt((0, 0), (160, 130)), image((0.2, 0.2, 0.25, 1)), {"type": "Button"}], [
-        pic("BayrakGorsel", (0, 15), (120, 80)), lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
-
-
-def secim_penceresi(pencere, name, metin, cerceve, n, kart_adlari=None):
-    """The mode or difficulty window: one card per choice, each with its selection frame."""
-    kids = [lbl(metin, (0, 300), (700, 70), fs=44)]
-    for i in range(n):
-        x = (i - (n - 1) / 2) * 220
-        kart = (kart_adlari or {}).get(i, "%sSecim%d" % (name, i))
-        extra = [ui("mod2TamamlandiMetinGO", [rt((0, -150), (200, 40)), text("", 22)], active=False)] \
-            if kart == "Mod2SecmeButon" else []
-        kids.append(button(kart, (x, 0), (200, 260), children=[
-            pic("%s%d" % (cerceve, i), (0, 0), (210, 270), color=(1, 0.85, 0.2, 1), active=False),
-            pic("%sResim%d" % (name, i), (0, 30), (140, 140)),
-            lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)] + extra))
-    kids.append(button(name + "Tamam", (0, -330), (300, 90), "OK", name + "TamamMetin"))
-    return window(pencere, kids, blocks=True)
 
 
 def market():
@@ -517,8 +471,8 @@ def sandiklar():
             ui("KartTutucu", [rt((0, 120), (420, 560))]),
         ], active=False))
         kids.append(pic("%sSandikParlama" % ad, (0, -60), (480, 480), "parlama", active=False))
-    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "SandikAcButonMetin", active=False),
-             button("SandikAlButon", (0, -380), (320, 100), "Take", "SandikAlButonMetin", active=False)]
+    kids += [button("SandikAcButon", (0, -380), (320, 100), "Open", "sandikAcMetin", active=False),
+             button("SandikAlButon", (0, -380), (320, 100), "Take", "sandikAlMetin", active=False)]
     return ui("SandikAcmaEkrani", [stretch()], kids)
 
 
@@ -575,7 +529,7 @@ def carkifelek():
                                                                "playAutomatically": False}}]),
         lbl("KalanYoncaMetin", (500, -340), (120, 60)),
         box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
-            lbl("YoncaYokMetin", (0, 40), (600, 140)),
+            lbl("yoncaYokMetin", (0, 40), (600, 140)),
             button("YoncaUyariKapat", (0, -100), (220, 80), "OK", "YoncaUyariKapatMetin")]),
         button("CarkifelekKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
     ])
@@ -646,40 +600,8 @@ def rate():
     ], size=(1000, 620), blocks=True)
 
 
-def boss():
-    kids = [lbl("BossBaslikMetin", (0, 340), (600, 70), fs=44)]
-    for i in range(4):
-        kids.append(button("BossKarti%d" % i, ((i - 1.5) * 270, 40), (250, 420), children=[
-            pic("BossResim%d" % i, (0, 60), (200, 200)), lbl("BossIsim%d" % i, (0, -100), (230, 50), fs=26),
-            pic("BossKilit%d" % i, (0, 60), (100, 100), "kilit", active=False)]))
-    kids += [button("BossSaldirButonu", (0, -330), (320, 100), children=[label("BossSaldirMetin", "", 30)]),
-             button("BossKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))]
-    return window("bossPenceresi", kids)
-
-
-def yukleme():
-    kids = [lbl("YuklemeMetin", (0, -420), (800, 60))]
-    for i in range(4):
-        kids.append(ui("Isimlik%d" % i, [rt(((i - 1.5) * 420, 60), (380, 300)), image((0.15, 0.15, 0.22, 0.9))], [
-            pic("OyuncuFoto", (0, 50), (180, 180)), pic("IsimlikBayrak", (-130, -100), (80, 54)),
-            markupsuz(lbl("IsimlikMetin", (40, -100), (260, 50), fs=26))]))
-    return ui("yuklemeEkraniGO", [stretch(), image((0.05, 0.05, 0.08, 1))], kids, active=False)
-
-
-def pozisyonlar():
-    return window("baslangicPozisyonlariPencere", [
-        lbl("baslangicPozisyonlariMetin", (0, 300), (800, 70), fs=40),
-        pic("PozisyonHarita", (0, -20), (560, 560), "harita"),
-    ], blocks=True)
-
-
-def tutorial_yukleme():
-    return ui("tutorialYuklemeEkrani", [stretch(), image((0.05, 0.05, 0.08, 1))], [
-        lbl("TutorialYuklemeMetin", (0, -420), (800, 60))], active=False)
-
-
 WINDOW_FILES = [
-    # file, templates, placed on the canvas (in this order)
+    # file, templates, placed on the canvas (in this order); None: the templates come from a module below
     ("Lobby", [lobby()], True),
     ("StatsGold", [stats_gold()], True),
     ("KaraTahta", [kara_tahta()], True),
@@ -697,15 +619,14 @@ WINDOW_FILES = [
     ("EnvanterInfo", [envanter_info()], True),
     ("Toplist", [toplist(), toplist_satiri()], True),
     ("Rate", [rate()], True),
-    ("Ayarlar", [ayarlar(), bayrak_karti()], True),
-    ("BayrakSecim", [bayrak_secim()], True),
-    ("OyunModu", [secim_penceresi("modModArayuz", "OyunModu", "modArayuzMetin", "ModCerceve", 3,
-                                  {2: "Mod2SecmeButon"})], True),
-    ("Zorluk", [secim_penceresi("zorlukModArayuz", "Zorluk", "zorlukArayuzMetin", "ZorlukCerceve", 5)], True),
-    ("Boss", [boss()], True),
-    ("Yukleme", [yukleme()], True),
-    ("Pozisyonlar", [pozisyonlar()], True),
-    ("TutorialYukleme", [tutorial_yukleme()], True),
+    ("Ayarlar", None, True),
+    ("BayrakSecim", None, True),
+    ("OyunModu", None, True),
+    ("Zorluk", None, True),
+    ("Boss", None, True),
+    ("Yukleme", None, True),
+    ("Pozisyonlar", None, True),
+    ("TutorialYukleme", None, True),
     ("LevelUp", [level_up()], True),
     ("MesajKutusu", [mesaj_kutusu()], True),
     ("NetworkHatasi", [network_hatasi()], True),
@@ -1013,6 +934,7 @@ def controller_fields(flags):
         **avatar_alanlari(),
         **envanter_alanlari(c),
         **gorevler_content.controller_fields(c),
+        **BASLANGIC_ALANLARI,
     }
 
 
@@ -1086,6 +1008,8 @@ def avatar_baglantilari():
 
 
 avatar_baglantilari()
+# The settings, mode, difficulty, boss and loading windows.
+BASLANGIC_ALANLARI = arayuz_baslangic.uygula(sys.modules[__name__])
 
 
 def existing_flags():

@@ -153,6 +153,7 @@ void ArayuzYonetim::Fields(plat::FieldVisitor& f) {
   f("rateButton", rateButton);
   f("rewiewEvetButonu", rewiewEvetButonu);
   AvatarAlanlari(f);
+  BaslangicAlanlari(f);
   EnvanterAlanlari(f);
   GorevAlanlari(f);
 }
@@ -292,7 +293,8 @@ void ArayuzYonetim::IlkKareAdimlari() {
                           oldurulenSonBoss > 1);
   // 10. The first-run avatar choice.
   IlkKarakterSecimiKontrol();
-  // 11. The language routine comes with the settings window's code.
+  // 11. The labels in the chosen language.
+  StartRoutine(ArayuzeDilGiydir());
   // 12. The entry window, a moment later.
   StartRoutine(BekleGosterilecekPencereKontrolEt());
 }

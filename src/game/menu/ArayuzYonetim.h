@@ -22,6 +22,7 @@
 #include "platform/core/Ref.h"
 
 namespace plat {
+struct AsyncOperation;
 class Animation;
 class AudioSource;
 class ComponentRegistry;
@@ -276,6 +277,93 @@ class ArayuzYonetim : public plat::Component {
   void YuklemeSahneOlustur();
   // A shuffled permutation of 0 to 3: entries 0 to 2 the rivals' start points, 3 the player's.
   void BaslangicPozisyonlariniAta();
+
+  // ---- Match start buttons, loading screen, settings, language, mode and difficulty
+  // (ArayuzYonetimYukleme.cpp, ArayuzYonetimAyarlar.cpp, ArayuzYonetimDil.cpp) ----
+  // The item a rival wears in worn slot `slot` (0 to 4) for the draw `x`; for slot 5, the
+  // ammunition that fits weapon item `x`.
+  static int RakipEsyasi(int slot, float x);
+  void BaslaButonuTiklandi(int bossNumarasi);
+  void OgreticiButonuTiklandi();
+  void BossButonuTiklandi();
+  void BossSaldirButonuTiklandi();
+  void BossPenceresiGeriTiklandi();
+  // Loads `sahneAdi` with its activation held behind the loading screen (the tutorial at once).
+  plat::Routine SahneYukle(std::string sahneAdi);
+  // Shows rival `oyuncuNo` on the loading screen 0.8 s after sound `sesEfektNo`.
+  plat::Routine OyunGirisKarakterFotosuBelirginlestir(int oyuncuNo, int sesEfektNo);
+  // "Ada" on the boss window's own bar.
+  plat::Routine BossYukle();
+  const std::array<std::array<int, kGiyilmisSlotSayisi>, kOyuncuSayisi>& GetStatikOyuncuEnvanteri() const {
+    return statikOyuncuEnvanteri;
+  }
+  // The loading music in place of the menu's, while music is on.
+  void YuklemeMuziginiAc();
+  void AyarlarButonuTiklandi();
+  void AyarlarPenceresiKapatTiklandi();
+  void SesEfektleriniDegistir(bool yeniDurum);
+  void MuzikleriDegistir(bool yeniDurum);
+  void AdaptifKameraDegistir(bool yeniDurum);
+  void SilmeButonuTiklandi();
+  void DilBayragiTiklandi(int dilNo);
+  plat::Routine ArayuzeDilGiydir();
+  void ModDegistirButonuTiklandi();
+  void ZorlukDegistirButonuTiklandi();
+  void ModDegistirTamamButonuTiklandi();
+  void ZorlukDegistirTamamButonuTiklandi();
+  void OyunModuDegistir(int yeniMod);
+  void ZorlukDegistir(int yeniZorluk);
+  void AyarlarBayrakSecimButonuTiklandi();
+  void BayrakSecimPencereGeriTiklandi();
+  void BayrakKartiTiklandi(const std::string& tiklananBayrak);
+  // The label a flag card shows for country code `kod`: capitals, whatever the device's language.
+  static std::string BayrakEtiketi(const std::string& kod);
+  // The wipe button's label for the presses so far.
+  static std::string SilmeEtiketi(int sayac);
+  // The "loading", "settings", "mode", "difficulty" and "labels" parts of the report's "menu"
+  // section, and the hand-over group as one object.
+  void BaslangicRaporunaEkle(plat::ReportValue& menu) const;
+  static plat::ReportValue HandoverRaporu();
+  static void BaslangicCagrilariniKaydet(plat::ComponentRegistry& reg);
+  void BaslangicAlanlari(plat::FieldVisitor& f);
+
+  // Scene data of the loading screens, the positions window and the boss window.
+  plat::Object* yuklemeSahneGO = nullptr;
+  plat::Object* rakiplerAraniyorGO = nullptr;
+  std::vector<plat::Object*> yuklemeSahnesiAvatarlari;
+  std::vector<plat::Object*> yuklemeSahnesiKopekleri;
+  std::vector<plat::Object*> yuklemeIsimlikleriGO;
+  std::vector<plat::Image*> yuklemeBayraklari;
+  plat::Object* pozisyonlarPencereGO = nullptr;
+  std::vector<plat::Object*> siralamaKutulari;
+  std::vector<std::string> kafaFotolari;         // sprite names by character number
+  std::vector<std::string> pozisyonCerceveleri;  // sprite names: rivals in mode 0, in mode 1, the player
+  plat::Slider* yuklemeBari = nullptr;
+  plat::Text* yuklemeBariMetin = nullptr;
+  plat::Object* egitimYukleniyorEkrani = nullptr;
+  plat::Vector3 kameraOyuncularAraniyorPozisyon{0.f};
+  plat::Image* bossPenceresiOdulGorseli = nullptr;
+  std::vector<std::string> bossOdulGorselleri;  // sprite names by bosses beaten
+  plat::Image* bossPenceresiBossFoto = nullptr;
+  std::vector<std::string> bosTamBoyGorseller;
+  plat::Object* bossPenceresiButonu = nullptr;
+  plat::Slider* BossPenceresiLoadingBarSlider = nullptr;
+  plat::Text* BossPenceresiLoadingBarMetin = nullptr;
+  // Titles and descriptions of the difficulty and mode cards, by number.
+  std::vector<plat::Text*> oyunZorlukBasliklari;
+  std::vector<plat::Text*> oyunZorlukAciklamalari;
+  std::vector<plat::Text*> oyunModuAciklamalari;
+  // The maintenance nickname that reveals the wipe button (setting "maintenance-nick").
+  std::string bakimNicki = "kinaz";
+  // State of this menu load.
+  std::shared_ptr<plat::AsyncOperation> asyncLoad;
+  int silmeSayaci = 0;
+  bool bayrakSecimArayuzuOlusturuldu = false;
+  bool yuklemeBasladi = false;  // a load runs: a second press starts nothing
+  std::array<bool, kOyuncuSayisi> yuklemeGosterildi{};  // which fighters the loading screen revealed
+  // Each label the language routine wrote, by the name it was found under.
+  std::vector<std::pair<std::string, plat::Ref<plat::Object>>> dilEtiketleri;
+  int dilGiydirmeSayisi = 0;
 
   // ---- Shell (ArayuzYonetimKabuk.cpp): entry check, level-up, services, quitting ----
   // The first of `nesne` and its descendants (inactive ones too, depth-first, the object

@@ -72,6 +72,8 @@ void ArayuzYonetim::CagrilariKaydet(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<ArayuzYonetim>("YeteneklerPenceresiAc", &ArayuzYonetim::YeteneklerPenceresiAc);
   reg.RegisterMethod<ArayuzYonetim>("YetenekKazanButonuTiklandi", &ArayuzYonetim::YetenekKazanButonuTiklandi);
   reg.RegisterMethod<ArayuzYonetim>("YeteneklerPenceresiKapat", &ArayuzYonetim::YeteneklerPenceresiKapat);
+  // The match start, the settings, the language, the mode and the difficulty.
+  BaslangicCagrilariniKaydet(reg);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/NesneYardimcilari.h"
 #include "game/menu/ArayuzYonetim.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Graphic.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
 
@@ -59,6 +62,10 @@ void ArayuzYonetim::DusmanKarakterNumaralariniBelirle() {
   if (p >= 0 && p < kKarakterSayisi) {
     const RakipKurali& k = kRakipKurallari[p];
     liste = {k.sabit, plat::Random::Range(k.altSinir, k.ustSinir), yzZorluk + 1};
+  } else {
+    // A character outside the catalogue has no rule: the three rivals come from the repair's
+    // own draws, so the hand-over still names three of them.
+    liste = {plat::Random::Range(0, 8), plat::Random::Range(0, 8), plat::Random::Range(0, 8)};
   }
   // Repair until a pass changes nothing: a rival that repeats another or the player is drawn
   // again. A rival level outside 0 to 10 in a damaged profile would name no character; such
@@ -93,20 +100,53 @@ void ArayuzYonetim::OyunYonetimineGidecekEnvanterleriOlustur(bool digerOyuncular
   auto cek = [taban] { return taban + plat::Random::Range(-30.f, 70.f); };
   for (std::size_t r = 1; r < kOyuncuSayisi; ++r) {
     auto& satir = statikOyuncuEnvanteri[r];
-    satir[0] = Sec(kSilahlar, cek(), 32);
-    satir[1] = Sec(kSapkalar, cek(), 35);
-    satir[2] = Sec(kZirhlar, cek(), 38);
-    satir[3] = Sec(kCantalar, cek(), 41);
-    satir[4] = Sec(kKopekler, cek(), -1);
+    for (int slot = 0; slot < 5; ++slot) satir[static_cast<std::size_t>(slot)] = RakipEsyasi(slot, cek());
     // Without a weapon that takes ammunition the rival gets none, whatever an earlier start left.
-    satir[5] = MermiItemi(satir[0]);
+    satir[5] = RakipEsyasi(5, static_cast<float>(satir[0]));
+  }
+}
+
+int ArayuzYonetim::RakipEsyasi(int slot, float x) {
+  switch (slot) {
+    case 0: return Sec(kSilahlar, x, 32);
+    case 1: return Sec(kSapkalar, x, 35);
+    case 2: return Sec(kZirhlar, x, 38);
+    case 3: return Sec(kCantalar, x, 41);
+    case 4: return Sec(kKopekler, x, -1);
+    case 5: return MermiItemi(static_cast<int>(x));
+    default: return -1;
   }
 }
 
 void ArayuzYonetim::YuklemeSahneOlustur() {
+  auto eleman = [](const auto& liste, std::size_t i) { return i < liste.size() ? liste[i] : nullptr; };
+  // 1. The lobby gives way to the four loading avatars.
+  Goster(ustParaKutusuGO, false);
+  Goster(lobiKapsayici, false);
+  Goster(karakterAvatarGO, false);
+  Goster(kopekAvatarGO, false);
+  for (plat::Object* a : yuklemeSahnesiAvatarlari) Goster(a, true);
+  // 2. Everyone's worn items.
   OyunYonetimineGidecekEnvanterleriOlustur(true);
+  // 3. and 4. Each fighter drawn and dressed, its dog's armour decided first.
   statikOyuncuKopekZirhlari[0] = oldurulenSonBoss > 1;
-  for (std::size_t i = 1; i < kOyuncuSayisi; ++i) statikOyuncuKopekZirhlari[i] = plat::Random::Range(0, 100) < 40;
+  AvatarCiz(eleman(yuklemeSahnesiAvatarlari, 0), seciliKarakterNo, seciliKarakterKiyafet, seciliKarakterTenRengi);
+  GiyilmisEnvanterHesapla(eleman(yuklemeSahnesiAvatarlari, 0), seciliKarakterKiyafet, seciliKarakterTenRengi, 0,
+                          eleman(yuklemeSahnesiKopekleri, 0), statikOyuncuKopekZirhlari[0]);
+  for (std::size_t i = 1; i < kOyuncuSayisi; ++i) {
+    statikOyuncuKopekZirhlari[i] = plat::Random::Range(0, 100) < 40;
+    AvatarCiz(eleman(yuklemeSahnesiAvatarlari, i), dusmanKarakterNumaralari[i], dusmanKarakterKiyafetleri[i],
+              dusmanKarakterTenRenkleri[i]);
+    GiyilmisEnvanterHesapla(eleman(yuklemeSahnesiAvatarlari, i), dusmanKarakterKiyafetleri[i],
+                            dusmanKarakterTenRenkleri[i], static_cast<int>(i), eleman(yuklemeSahnesiKopekleri, i),
+                            statikOyuncuKopekZirhlari[i]);
+  }
+  // 5. to 7. The plates: the player's own name, the rivals' drawn nicknames and flags.
+  auto plakaYaz = [&](std::size_t i, const std::string& metin) {
+    plat::Object* plaka = eleman(yuklemeIsimlikleriGO, i);
+    if (plaka && !plaka->children().empty()) MetinYaz(plaka->children().front(), metin);
+  };
+  plakaYaz(0, KarakterDonustur(oyuncuIsim));
   if (fakeNickler.size() >= kCekilenNickSayisi && fakeUlkeler.size() >= kCekilenNickSayisi) {
     for (std::size_t r = 0; r < kRakipSayisi; ++r) {
       const auto e = static_cast<std::size_t>(plat::Random::Range(0, static_cast<int>(kCekilenNickSayisi)));
@@ -114,6 +154,19 @@ void ArayuzYonetim::YuklemeSahneOlustur() {
       secilenBayraklar[r] = BayrakDondur(fakeUlkeler[e]);
     }
   }
+  if (plat::Image* b = eleman(yuklemeBayraklari, 0)) b->SetSprite(oyuncuBayrak);
+  for (std::size_t r = 0; r < kRakipSayisi; ++r) {
+    plakaYaz(r + 1, secilenFakeNickler[r]);
+    if (plat::Image* b = eleman(yuklemeBayraklari, r + 1)) b->SetSprite(secilenBayraklar[r]);
+  }
+  // 8. The rivals wait hidden until the search finds them.
+  for (std::size_t i = 1; i < kOyuncuSayisi; ++i) {
+    Goster(eleman(yuklemeIsimlikleriGO, i), false);
+    Goster(eleman(yuklemeSahnesiAvatarlari, i), false);
+    Goster(eleman(yuklemeSahnesiKopekleri, i), false);
+  }
+  yuklemeGosterildi = {true, false, false, false};
+  // 9.
   BaslangicPozisyonlariniAta();
 }
 

@@ -90,6 +90,7 @@ void ArayuzYonetim::RaporaEkle(plat::ReportValue& menu) const {
   EnvanterRaporunaEkle(menu);
   SandikRaporunaEkle(menu);
   CarkVeYetenekRaporunaEkle(menu);
+  BaslangicRaporunaEkle(menu);
 }
 
 }  // namespace game
