@@ -181,12 +181,12 @@ void BM_MenuFrame(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 // What the window does on top of the frame: the draw list of every graphic.
-void BM_MenuDrawList(benchmark::State& state) {
-  SetUpMenu();
+// The draw list of the scene set up, collected again and again: its allocations and its length.
+void MeasureDrawList(benchmark::State& state, std::size_t reserve) {
   auto& e = plat::Engine::Get();
   auto* es = plat::EventSystem::Current();
   std::vector<plat::UIDrawItem> items;
-  items.reserve(2048);
+  items.reserve(reserve);
   long allocs = 0;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -199,6 +199,11 @@ void BM_MenuDrawList(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
   state.counters["items"] = static_cast<double>(items.size());
   e.Reset();
+}
+
+void BM_MenuDrawList(benchmark::State& state) {
+  SetUpMenu();
+  MeasureDrawList(state, 2048);
 }
 BENCHMARK(BM_MenuDrawList)->Unit(benchmark::kMicrosecond);
 
@@ -263,22 +268,7 @@ BENCHMARK(BM_ScrollListFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond
 
 void BM_ScrollListDrawList(benchmark::State& state) {
   SetUpScrollList(static_cast<int>(state.range(0)));
-  auto& e = plat::Engine::Get();
-  auto* es = plat::EventSystem::Current();
-  std::vector<plat::UIDrawItem> items;
-  items.reserve(8192);
-  long allocs = 0;
-  int64_t frames = 0;
-  for (auto _ : state) {
-    const long before = bench::Allocations();
-    es->CollectDrawList(items);
-    allocs += bench::Allocations() - before;
-    ++frames;
-    benchmark::DoNotOptimize(items.data());
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-  state.counters["items"] = static_cast<double>(items.size());
-  e.Reset();
+  MeasureDrawList(state, 8192);
 }
 BENCHMARK(BM_ScrollListDrawList)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
