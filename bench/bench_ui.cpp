@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 #include "AllocCounter.h"
@@ -180,12 +181,12 @@ void BM_MenuFrame(benchmark::State& state) {
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 // What the window does on top of the frame: the draw list of every graphic.
-void BM_MenuDrawList(benchmark::State& state) {
-  SetUpMenu();
+// The draw list of the scene set up, collected again and again: its allocations and its length.
+void MeasureDrawList(benchmark::State& state, std::size_t reserve) {
   auto& e = plat::Engine::Get();
   auto* es = plat::EventSystem::Current();
   std::vector<plat::UIDrawItem> items;
-  items.reserve(2048);
+  items.reserve(reserve);
   long allocs = 0;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -198,6 +199,11 @@ void BM_MenuDrawList(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
   state.counters["items"] = static_cast<double>(items.size());
   e.Reset();
+}
+
+void BM_MenuDrawList(benchmark::State& state) {
+  SetUpMenu();
+  MeasureDrawList(state, 2048);
 }
 BENCHMARK(BM_MenuDrawList)->Unit(benchmark::kMicrosecond);
 
@@ -214,6 +220,57 @@ void BM_MenuTap(benchmark::State& state) {
   e.Reset();
 }
 BENCHMARK(BM_MenuTap)->Unit(benchmark::kMicrosecond);
+
+// A rankings list of `rows` rows (a backdrop, a medal, a flag and three labels each) in a scroll
+// area showing about eight: the frame (the list kept within reach, the column laid out) and the
+// draw list, which holds only the rows in view.
+void SetUpScrollList(int rows) {
+  plat::InstallEngineModules();
+  auto& e = plat::Engine::Get();
+  e.Reset();
+  e.RegisterScene("List", [rows](Scene& s, std::string*) {
+    Object* root = s.CreateObject("Canvas");
+    root->AddComponent<plat::RectTransform>();
+    root->AddComponent<plat::Canvas>();
+    Object* view = Rect(s, root, "View", {0.5f, 0.5f}, {0.5f, 0.5f}, {1100.f, 450.f}, {0.f, 0.f});
+    view->AddComponent<plat::Image>();
+    Object* content = Rect(s, view, "Content", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* grid = content->AddComponent<plat::GridLayoutGroup>();
+    grid->cellSize = {1080.f, 80.f};
+    grid->spacing = {0.f, 6.f};
+    grid->constraint = plat::GridConstraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    for (int i = 0; i < rows; ++i) {
+      Object* row = Widget(s, content, "Row" + std::to_string(i), {0.f, 0.f}, {1080.f, 80.f});
+      row->AddComponent<plat::Image>();
+      Widget(s, row, "Medal", {20.f, -10.f}, {60.f, 60.f})->AddComponent<plat::Image>();
+      Widget(s, row, "Flag", {120.f, -13.f}, {80.f, 54.f})->AddComponent<plat::Image>();
+      Label(s, row, "Place", std::to_string(i + 1));
+      Label(s, row, "Nick", "Player" + std::to_string(i));
+      Label(s, row, "Score", std::to_string(1000 - i));
+    }
+    view->AddComponent<plat::ScrollRect>()->content = content;
+    return true;
+  });
+  e.LoadSceneNow("List");
+  for (int i = 0; i < 3; ++i) e.Frame(1.f / 30.f);
+  plat::Find("View")->GetComponent<plat::ScrollRect>()->ScrollBy({0.f, 40.f * static_cast<float>(rows)});
+  e.Frame(1.f / 30.f);
+}
+
+void BM_ScrollListFrame(benchmark::State& state) {
+  SetUpScrollList(static_cast<int>(state.range(0)));
+  auto& e = plat::Engine::Get();
+  for (auto _ : state) e.Frame(1.f / 30.f);
+  e.Reset();
+}
+BENCHMARK(BM_ScrollListFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollListDrawList(benchmark::State& state) {
+  SetUpScrollList(static_cast<int>(state.range(0)));
+  MeasureDrawList(state, 8192);
+}
+BENCHMARK(BM_ScrollListDrawList)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -67,6 +67,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<ArayuzYonetim>();
   ArayuzYonetim::CagrilariKaydet(reg);
   ArayuzYonetim::GorevCagrilariniKaydet(reg);  // the quests window and its claim buttons
+  ArayuzYonetim::ToplistCagrilariniKaydet(reg);  // the rankings and rating windows, the rankings rows
   reg.Register<Karsilayici>();
   reg.Register<KarsilamaEkrani>();
   reg.Register<OyunGirisiYonetim>();

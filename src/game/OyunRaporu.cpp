@@ -112,6 +112,9 @@ ReportValue WebBolumu() {
   ReportValue v = ReportValue::Object();
   v.Set("actions", Liste(k.eylemler));
   v.Set("trophies", Liste(k.kupalar));
+  // The rankings and the rating window.
+  if (const ArayuzYonetim* menu = ArayuzYonetim::Etkin()) menu->ToplistRaporunaEkle(v);
+  ArayuzYonetim::RateRaporunaEkle(v, ArayuzYonetim::Etkin());
   return v;
 }
 

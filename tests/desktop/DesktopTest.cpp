@@ -32,6 +32,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
 
@@ -401,6 +402,34 @@ TEST_F(DesktopTest, GroupAlphaAndFillAmountShapeWhatIsDrawn) {
   // Half a turn clockwise from the bottom covers the left half.
   EXPECT_TRUE(Near(At({r.min.x + r.size.x * 0.2f, y}), {255, 0, 0}, 3));
   EXPECT_TRUE(Near(At({r.min.x + r.size.x * 0.8f, y}), {0, 0, 0}, 3));
+}
+
+TEST_F(DesktopTest, AScrollAreaShowsItsContentOnlyInsideItsViewport) {
+  plat::ScrollRect* kaydirma = nullptr;
+  LoadScene("Kaydirma", [&](Scene& s) {
+    Object* canvas = Canvas(s);
+    Object* gorunum = Rect(s, canvas, "Gorunum", {0, 0}, {200, 100});
+    Object* icerik = Rect(s, gorunum, "Icerik", {0, 0}, {200, 100});
+    // A red column three times the viewport's height, from its top edge down.
+    Rect(s, icerik, "Sutun", {0, -100}, {200, 300})->AddComponent<plat::Image>()->color = {1, 0, 0, 1};
+    // Drawn after the list and outside the scroll area: not cut.
+    Rect(s, canvas, "Serbest", {200, 0}, {60, 60})->AddComponent<plat::Image>()->color = {0, 1, 0, 1};
+    kaydirma = gorunum->AddComponent<plat::ScrollRect>();
+    kaydirma->content = icerik;
+  });
+  Step();
+  Grab();
+  const plat::Rect v = scene().Find("Gorunum")->GetComponent<plat::RectTransform>()->screenRect();
+  const float x = v.center().x;
+  EXPECT_TRUE(Near(At({x, v.center().y}), {255, 0, 0}, 3)) << "inside the viewport";
+  EXPECT_TRUE(Near(At({x, v.min.y - 20.f}), {0, 0, 0}, 3)) << "the column below the viewport is cut";
+  EXPECT_TRUE(Near(At(scene().Find("Serbest")->GetComponent<plat::RectTransform>()->screenCenter()), {0, 255, 0}, 3));
+  // Scrolled to its end, the column still fills the viewport and nothing shows above it.
+  kaydirma->ScrollBy({0.f, 1000.f});
+  Step();
+  Grab();
+  EXPECT_TRUE(Near(At({x, v.min.y + 5.f}), {255, 0, 0}, 3));
+  EXPECT_TRUE(Near(At({x, v.max().y + 20.f}), {0, 0, 0}, 3));
 }
 
 TEST_F(DesktopTest, TexturesComeFromSpritesByNameAndMissingOnesLeaveTheColour) {

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
 import gorevler_content  # noqa: E402
 import arayuz_baslangic  # noqa: E402
+import arayuz_toplist  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "scenes")
@@ -120,7 +121,7 @@ def lobby():
         ui("arayuzModResim2", [rt((-420, 260), (90, 90), (1, 0)), image()]),
         ui("arayuzZorlukResim2", [rt((-150, 260), (90, 90), (1, 0)), image()]),
         button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
-        button("ToplistOrta", (160, -200), (240, 120), "Rankings", "Text_Toplist", anchor=(0, 1)),
+        button("ToplistOrta", (160, -200), (240, 120), "Rankings", "topListAnaMenuMetin", anchor=(0, 1)),
         button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1)),
         button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1),
                children=[lbl("oyundanCikMetin", (0, -65), (160, 30), fs=20)]),
@@ -564,40 +565,6 @@ def yetenekler():
     ])
 
 
-def toplist():
-    tabs, lists = [], []
-    for i in range(3):
-        tabs.append(button("TopListTab%d" % i, ((i - 1) * 320, 290), (300, 80), children=[
-            label("TopListTabMetin%d" % i, "", 28), pic("TopListTabFokus%d" % i, (0, -45), (300, 10), active=(i == 0))]))
-        lists.append(ui("TopListScroll%d" % i, [rt((0, -60), (1100, 560))], [
-            ui("TopListListeKapsayici%d" % i, [stretch()]),
-            lbl("TopListYukleniyor%d" % i, (0, 0), (400, 60)),
-            ui("TopListOyuncuListeElemani%d" % i, [rt((0, -300), (1100, 90)), image((0.2, 0.3, 0.5, 1))], [
-                lbl("OyuncuSira", (-480, 0), (100, 60)), pic("AltinMadalya", (-480, 0), (60, 60), active=False),
-                pic("GumusMadalya", (-480, 0), (60, 60), active=False),
-                pic("BronzMadalya", (-480, 0), (60, 60), active=False),
-                pic("OyuncuBayrak", (-380, 0), (80, 54)), markupsuz(lbl("OyuncuNick", (-100, 0), (400, 60))),
-                lbl("OyuncuKupaSayisi", (400, 0), (200, 60))]),
-            ui("TopListKalanSureMetinGO%d" % i, [rt((350, 340), (380, 50))], [label("TopListKalanSureMetin%d" % i, "", 24)]),
-        ], active=(i == 0)))
-    return window("toplistPencereGo", [lbl("ToplistBaslikMetin", (0, 360), (600, 60), fs=40)] + tabs + lists + [
-        button("ToplistKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))])
-
-
-def toplist_satiri():
-    return ui("topListElemaniOrnek", [rt((0, 0), (1080, 80)), image((0.15, 0.15, 0.22, 1))], [
-        pic("AltinMadalya", (-480, 0), (60, 60), active=False), pic("GumusMadalya", (-480, 0), (60, 60), active=False),
-        pic("BronzMadalya", (-480, 0), (60, 60), active=False), lbl("SiralamaMetin", (-480, 0), (100, 60)),
-        pic("Bayrak", (-380, 0), (80, 54)), markupsuz(lbl("SatirNick", (-100, 0), (400, 60))), lbl("SatirKupa", (400, 0), (200, 60))])
-
-
-def rate():
-    stars = [button("RateYildiz%d" % i, ((i - 2) * 130, 40), (110, 110), color=(1, 1, 1, 1)) for i in range(5)]
-    return window("ratePencereGO", [lbl("RateBaslikMetin", (0, 220), (700, 70), fs=40)] + stars + [
-        ui("rateButton", [rt((0, -160), (320, 100))], [
-            button("rewiewEvetButonu", (0, 0), (320, 100), children=[label("RateGonderMetin", "", 30)])], active=False),
-        button("RateKapat", (440, 240), (90, 90), color=(0.6, 0.2, 0.2, 1)),
-    ], size=(1000, 620), blocks=True)
 
 
 WINDOW_FILES = [
@@ -617,8 +584,7 @@ WINDOW_FILES = [
     ("Carkifelek", [carkifelek()], True),
     ("Yetenekler", [yetenekler()], True),
     ("EnvanterInfo", [envanter_info()], True),
-    ("Toplist", [toplist(), toplist_satiri()], True),
-    ("Rate", [rate()], True),
+    *arayuz_toplist.pencereler(),
     ("Ayarlar", None, True),
     ("BayrakSecim", None, True),
     ("OyunModu", None, True),
@@ -818,7 +784,6 @@ SANDIKLAR = ["Normal", "Epik", "Titan"]
 ENV = "envanterPencere/envanterPencerePanel/"
 CARK = "carkifelekPencereGO/carkifelekPencereGOPanel/"
 YET = "yeteneklerPenceresiGO/yeteneklerPenceresiGOPanel/"
-TOP = "toplistPencereGo/toplistPencereGoPanel/"
 
 
 def ref(path, comp=None):
@@ -911,30 +876,12 @@ def controller_fields(flags):
         "yetenekKutulariList": [ref(c + YET + "yetenekKutulariList/YetenekKutusu%d" % i) for i in range(16)],
         "genelYetenekCevirButon": ref(c + YET + "CevirButonn"),
         "genelYetenekKapatButon": ref(c + YET + "genelYetenekKapatButon"),
-        "toplistPencereGo": ref(c + "toplistPencereGo"),
-        "topListScroll": [ref(c + TOP + "TopListScroll%d" % i) for i in range(3)],
-        "topListListeKapsayici": [ref(c + TOP + "TopListScroll%d/TopListListeKapsayici%d" % (i, i)) for i in range(3)],
-        "topListYukleniyorGO": [ref(c + TOP + "TopListScroll%d/TopListYukleniyor%d" % (i, i)) for i in range(3)],
-        "topListOyuncuListeElemani": [ref(c + TOP + "TopListScroll%d/TopListOyuncuListeElemani%d" % (i, i))
-                                      for i in range(3)],
-        "topListTabMetinler": [ref(c + TOP + "TopListTab%d/TopListTabMetin%d" % (i, i)) for i in range(3)],
-        "topListTabFokuslar": [ref(c + TOP + "TopListTab%d/TopListTabFokus%d" % (i, i)) for i in range(3)],
-        "topListKalanSureMetinler": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d/TopListKalanSureMetin%d"
-                                         % (i, i, i)) for i in range(3)],
-        "topListKalanSureMetinGOlar": [ref(c + TOP + "TopListScroll%d/TopListKalanSureMetinGO%d" % (i, i))
-                                       for i in range(3)],
-        "topListElemaniOrnek": {"template": "topListElemaniOrnek"},
-        "ratePencereGO": ref(c + "ratePencereGO"),
-        "rateYildizImageleri": [ref(c + "ratePencereGO/ratePencereGOPanel/RateYildiz%d" % i) for i in range(5)],
-        "rateDoluYildiz": "yildiz_dolu",
-        "rateBosYildiz": "yildiz_bos",
-        "rateButton": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton"),
-        "rewiewEvetButonu": ref(c + "ratePencereGO/ratePencereGOPanel/rateButton/rewiewEvetButonu"),
         "ulkeBayraklari": flags,
         **avatar_alanlari(),
         **envanter_alanlari(c),
         **gorevler_content.controller_fields(c),
         **BASLANGIC_ALANLARI,
+        **arayuz_toplist.controller_fields(c),
     }
 
 
@@ -1010,6 +957,7 @@ def avatar_baglantilari():
 avatar_baglantilari()
 # The settings, mode, difficulty, boss and loading windows.
 BASLANGIC_ALANLARI = arayuz_baslangic.uygula(sys.modules[__name__])
+arayuz_toplist.baglantilar(BINDINGS)
 
 
 def existing_flags():

@@ -431,6 +431,34 @@ class ArayuzYonetim : public plat::Component {
   // Reports the inventory tutorial's current stage through VTyeEylemGonder.
   void TutorialAsamaVerisiGonder();
 
+  // ---- Rankings window (ArayuzYonetimToplist.cpp) and the rating window (ArayuzYonetimRate.cpp) ----
+  void ToplistTiklandi();
+  void ToplistPencereKapat();
+  // Shows tab 0, 1 or 2 and starts its fetch unless it is loaded or one is running.
+  void TopListTabiTiklandi(int tiklananTab);
+  // Fetches one list and fills its tab. A reply that fails, carries the error marker, or whose
+  // time or own place is not a whole number changes nothing.
+  plat::Routine ToplistVerileriniAl(int topListTuru);
+  void RatePencereGoster();
+  void RateYildizTiklandi(int yildizNum);
+  void RateGonderTiklandi();
+  plat::Routine RewiewIsleri();
+  // Closes the rating window for good: the stars given (0 for none) are stored.
+  void RewiewKapat();
+  static void ToplistCagrilariniKaydet(plat::ComponentRegistry& reg);
+  // "rankings" and "rating" of the run report's "web" section.
+  void ToplistRaporunaEkle(plat::ReportValue& web) const;
+  static void RateRaporunaEkle(plat::ReportValue& web, const ArayuzYonetim* menu);
+  // The running fetch of each tab and the fetches started in this menu load.
+  std::array<plat::RoutineHandle, kSiralamaSekmeSayisi> topListRutinleri{};
+  std::array<int, kSiralamaSekmeSayisi> topListIstekSayilari{};
+  // What each tab's own row shows, for the report: the place (0 before a reply) and the
+  // remaining-time text.
+  std::array<int, kSiralamaSekmeSayisi> topListOyuncuSiralari{};
+  int verilenRate = 0;
+  bool rateGonderildi = false;
+  plat::RoutineHandle rewiewRutin;
+
   // ---- Quests (ArayuzYonetimGorevler.cpp: lists, progress, renewal; ArayuzYonetimGorevPenceresi.cpp:
   // the window and claims) ----
   // New daily and weekly lists, saved with their bonus not taken and copied into the statics.

@@ -225,17 +225,6 @@ void ArayuzYonetim::IsimDegistirTamamButonuTiklandi() {
   Goster(ayarlarPencereGO, false);
 }
 
-void ArayuzYonetim::TopListeleriSifirla() {
-  for (int i = 0; i < kSiralamaSekmeSayisi; ++i) {
-    topListYuklendi[static_cast<std::size_t>(i)] = false;
-    if (plat::Object* kap = Eleman(topListListeKapsayici, i))
-      for (plat::Object* satir : kap->children())
-        if (plat::Scene* s = satir->scene()) s->Destroy(satir);
-    Goster(Eleman(topListYukleniyorGO, i), true);
-    Goster(Eleman(topListOyuncuListeElemani, i), false);
-  }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The selected dog's sounds
 

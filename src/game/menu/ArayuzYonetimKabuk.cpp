@@ -272,8 +272,8 @@ void ArayuzYonetim::GosterilecekPencereKontrol() {
     girisPenceresi = GirisPenceresi::SandikIpucu;
     Goster(anaMenuSandikGO, true);
   } else if (oyunBitirmeSayisi > 3 && oyunBitirmeSayisi % 2 == 0 && !plat::prefs::Secure().HasKey("VerilenRate")) {
-    // The rating window's code opens it.
     girisPenceresi = GirisPenceresi::Rate;
+    RatePencereGoster();
   }
 }
 

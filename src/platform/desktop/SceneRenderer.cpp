@@ -782,6 +782,9 @@ void SceneRenderer::DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewP
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   int pass = -1;  // 0 world, 1 screen
+  // The scissor box in force (scroll areas' content); a change draws what is batched first.
+  bool scissorOn = false;
+  glm::ivec4 scissor(0);
   for (const UIDrawItem& item : ui_) {
     const int want = item.worldSpace ? 0 : 1;
     if (want == 0 && !viewProj) continue;
@@ -792,6 +795,23 @@ void SceneRenderer::DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewP
       pass = want;
     }
     if (!item.worldSpace && !item.onScreen) continue;
+    const bool clip = item.clipped && !item.worldSpace;
+    glm::ivec4 box(0);
+    if (clip) {
+      const glm::ivec2 lo(glm::floor(item.clipMin)), hi(glm::ceil(item.clipMax));
+      box = glm::ivec4(lo, glm::max(hi - lo, glm::ivec2(0)));
+    }
+    if (clip != scissorOn || (clip && box != scissor)) {
+      batch_.Flush();
+      if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.z, box.w);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      scissorOn = clip;
+      scissor = box;
+    }
     const RectTransform* rt = item.graphic->rectTransform();
     if (!rt) continue;
     glm::vec3 corners[4];
@@ -820,6 +840,7 @@ void SceneRenderer::DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewP
     }
   }
   batch_.Flush();
+  if (scissorOn) glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace plat {
@@ -120,6 +121,24 @@ void EventSystem::AddGrid(GridLayoutGroup* g) { AddUnique(grids_, g); }
 void EventSystem::RemoveGrid(GridLayoutGroup* g) { RemoveOne(grids_, g); }
 void EventSystem::AddJoystick(Joystick* j) { AddUnique(joysticks_, j); }
 void EventSystem::RemoveJoystick(Joystick* j) { RemoveOne(joysticks_, j); }
+void EventSystem::AddScrollRect(ScrollRect* r) { AddUnique(scrolls_, r); }
+void EventSystem::RemoveScrollRect(ScrollRect* r) { RemoveOne(scrolls_, r); }
+
+EventSystem::Clip EventSystem::ClipBelow(const Object* o, Clip above, const TreePass& pass) {
+  if (scrolls_.empty() || pass.worldSpace) return above;
+  for (auto& ref : scrolls_) {
+    ScrollRect* r = ref.Get();
+    if (!r || r->content != o || !r->isActiveAndEnabled()) continue;
+    const Rect v = r->ViewportScreenRect();
+    Clip c{true, v.min, v.max()};
+    if (above.on) {
+      c.min = glm::max(c.min, above.min);
+      c.max = glm::max(glm::min(c.max, above.max), c.min);
+    }
+    return c;
+  }
+  return above;
+}
 
 void EventSystem::SetFocused(InputField* f) {
   InputField* old = focused_.Get();
@@ -202,16 +221,21 @@ EventSystem::TreePass EventSystem::PassFor(Canvas* c) {
   return TreePass{c, root->renderMode == RenderMode::WorldSpace, root->worldCamera};
 }
 
-Object* EventSystem::RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass) {
+Object* EventSystem::RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass,
+                                 Clip clip) {
   if (!Live(o)) return nullptr;
   if (o != pass.sortingRoot->object() && SeparateFromParentTree(o)) return nullptr;
+  clip = ClipBelow(o, clip, pass);
+  // Nothing of a scroll area's content takes the pointer outside its viewport.
+  if (clip.on && (screen.x < clip.min.x || screen.y < clip.min.y || screen.x > clip.max.x || screen.y > clip.max.y))
+    return nullptr;
   blocks = ApplyGroups(o, GroupEffect{1.f, true, blocks}).blocksRaycasts;
   // Topmost first: later siblings over earlier ones, children over their parent.
   for (std::size_t i = o->childCount(); i-- > 0;) {
     if (i >= o->childCount()) continue;
     Object* ch = o->child(i);
     if (!Live(ch)) continue;
-    if (Object* hit = RaycastTree(ch, LayOutChild(ch, self), screen, blocks, pass)) return hit;
+    if (Object* hit = RaycastTree(ch, LayOutChild(ch, self), screen, blocks, pass, clip)) return hit;
   }
   if (!blocks || !self.rt) return nullptr;
   bool measured = false, onScreen = false;
@@ -236,7 +260,7 @@ Object* EventSystem::Raycast(glm::vec2 screen) {
     if (!c->isScreenSpace() && !UI::hasWorldToScreen()) continue;
     Object* root = c->object();
     const bool blocks = root->parent() ? GroupEffectAt(root->parent()).blocksRaycasts : true;
-    if (Object* hit = RaycastTree(root, LayOutRoot(root), screen, blocks, PassFor(c))) return hit;
+    if (Object* hit = RaycastTree(root, LayOutRoot(root), screen, blocks, PassFor(c), Clip{})) return hit;
   }
   return nullptr;
 }
@@ -473,10 +497,11 @@ void EventSystem::PollJoysticks() {
 }
 
 void EventSystem::DrawTree(Object* o, const LaidOut& self, float alpha, const TreePass& pass,
-                           std::vector<UIDrawItem>& out) {
+                           std::vector<UIDrawItem>& out, Clip clip) {
   if (!Live(o)) return;
   if (o != pass.sortingRoot->object() && SeparateFromParentTree(o)) return;
   alpha = ApplyGroups(o, GroupEffect{alpha, true, true}).alpha;
+  clip = ClipBelow(o, clip, pass);
   if (self.rt) {
     bool measured = false, onScreen = false;
     glm::vec3 world[4];
@@ -487,6 +512,15 @@ void EventSystem::DrawTree(Object* o, const LaidOut& self, float alpha, const Tr
       if (!measured) {
         onScreen = Corners(self, pass, world, screen);
         measured = true;
+        // A graphic wholly outside its clip is not drawn at all.
+        if (onScreen && clip.on) {
+          glm::vec2 lo = screen[0], hi = screen[0];
+          for (int k = 1; k < 4; ++k) {
+            lo = glm::min(lo, screen[k]);
+            hi = glm::max(hi, screen[k]);
+          }
+          if (hi.x <= clip.min.x || hi.y <= clip.min.y || lo.x >= clip.max.x || lo.y >= clip.max.y) break;
+        }
       }
       UIDrawItem item;
       item.graphic = g;
@@ -495,6 +529,9 @@ void EventSystem::DrawTree(Object* o, const LaidOut& self, float alpha, const Tr
       std::copy(world, world + 4, item.world);
       std::copy(screen, screen + 4, item.screen);
       item.onScreen = onScreen;
+      item.clipped = clip.on;
+      item.clipMin = clip.min;
+      item.clipMax = clip.max;
       glm::vec4 col = g->color;
       if (const Selectable* s = TintSource(g)) col *= s->CurrentTint();
       col.a *= alpha * g->rendererAlpha;
@@ -504,7 +541,7 @@ void EventSystem::DrawTree(Object* o, const LaidOut& self, float alpha, const Tr
   }
   for (std::size_t i = 0; i < o->childCount(); ++i) {
     Object* ch = o->child(i);
-    if (Live(ch)) DrawTree(ch, LayOutChild(ch, self), alpha, pass, out);
+    if (Live(ch)) DrawTree(ch, LayOutChild(ch, self), alpha, pass, out, clip);
   }
 }
 
@@ -514,7 +551,7 @@ void EventSystem::CollectDrawList(std::vector<UIDrawItem>& out) {
   for (Canvas* c : sorted_) {
     Object* root = c->object();
     const float alpha = root->parent() ? GroupEffectAt(root->parent()).alpha : 1.f;
-    DrawTree(root, LayOutRoot(root), alpha, PassFor(c), out);
+    DrawTree(root, LayOutRoot(root), alpha, PassFor(c), out, Clip{});
   }
 }
 

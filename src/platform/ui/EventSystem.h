@@ -21,6 +21,7 @@ class RectTransform;
 class GridLayoutGroup;
 class InputField;
 class Joystick;
+class ScrollRect;
 
 // One graphic to draw, in draw order (later items on top).
 struct UIDrawItem {
@@ -31,6 +32,9 @@ struct UIDrawItem {
   glm::vec2 screen[4];  // the same on the screen (only when onScreen)
   bool onScreen = false;
   glm::vec4 color{1.f};  // graphic colour x widget tint, alpha x canvas groups x renderer alpha
+  // Inside a scroll area's content: only the part within these screen bounds is drawn.
+  bool clipped = false;
+  glm::vec2 clipMin{0.f}, clipMax{0.f};
 };
 
 // The user interface of one scene: its canvases, the pointers over them, the focused text field.
@@ -100,6 +104,8 @@ class EventSystem : public SceneService {
   void RemoveGrid(GridLayoutGroup* g);
   void AddJoystick(Joystick* j);
   void RemoveJoystick(Joystick* j);
+  void AddScrollRect(ScrollRect* r);
+  void RemoveScrollRect(ScrollRect* r);
   void SetFocused(InputField* f);
   void ClearFocused(InputField* f);
   void PollJoysticks();
@@ -130,12 +136,21 @@ class EventSystem : public SceneService {
     bool worldSpace = false;
     const Object* camera = nullptr;  // world space: the camera it is seen through
   };
+  // Screen bounds a subtree is cut to (a scroll area's content); `on` false: none.
+  struct Clip {
+    bool on = false;
+    glm::vec2 min{0.f}, max{0.f};
+  };
+  // The clip below `o`: narrowed to a scroll area's viewport when `o` is its content.
+  Clip ClipBelow(const Object* o, Clip above, const TreePass& pass);
   static LaidOut LayOutRoot(Object* o);
   static LaidOut LayOutChild(Object* ch, const LaidOut& parent);
   static bool Corners(const LaidOut& r, const TreePass& pass, glm::vec3 world[4], glm::vec2 screen[4]);
   static TreePass PassFor(Canvas* c);
-  Object* RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass);
-  void DrawTree(Object* o, const LaidOut& self, float alpha, const TreePass& pass, std::vector<UIDrawItem>& out);
+  Object* RaycastTree(Object* o, const LaidOut& self, glm::vec2 screen, bool blocks, const TreePass& pass,
+                      Clip clip);
+  void DrawTree(Object* o, const LaidOut& self, float alpha, const TreePass& pass, std::vector<UIDrawItem>& out,
+                Clip clip);
   void SyncTree(Object* o, const LaidOut& self);
 
   Scene& scene_;
@@ -143,6 +158,7 @@ class EventSystem : public SceneService {
   std::vector<Canvas*> sorted_;        // draw order, rebuilt per query
   std::vector<Ref<GridLayoutGroup>> grids_;
   std::vector<Ref<Joystick>> joysticks_;
+  std::vector<Ref<ScrollRect>> scrolls_;
   std::vector<Pointer> pointers_;
   Ref<InputField> focused_;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace plat {
@@ -26,6 +27,7 @@ void RegisterUIComponents(ComponentRegistry& reg) {
   reg.Register<Slider>();
   reg.Register<InputField>();
   reg.Register<GridLayoutGroup>();
+  reg.Register<ScrollRect>();
   reg.Register<Joystick>();
   reg.Register<EventTrigger>();
   reg.Register<KeyShortcut>();
