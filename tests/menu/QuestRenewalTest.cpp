@@ -47,7 +47,12 @@ TEST_P(QuestRenewalCaseTest, ListsWhoseTimeIsUpAreRenewed) {
   if (c.gunlukBitis < 0) sec().DeleteKey("GunlukGorevBitisTarihi");
   if (c.haftalikBitis < 0) sec().DeleteKey("HaftalikGorevBitisTarihi");
   Saat(c.saat);
-  ArayuzYonetim& menu = MenuSaatli();
+  ArayuzYonetim& menu = LoadMenu();
+  // The game time of the frame that handled the clock's reply: other posts of the menu may still
+  // be on their way after it, and game time goes on meanwhile.
+  ASSERT_TRUE(FramesUntil([&] { return menu.gunlukGorevBitisTarih != 0 && menu.haftalikGorevBitisTarih != 0; }));
+  const int64_t simdi = static_cast<int64_t>(std::nearbyint(plat::Time::time));
+  SaatYanitlandi();
   const int64_t t = std::stoll(c.saat);
 
   EXPECT_EQ(sec().GetString("GunlukGorevler") != kGunluk, c.gunlukYeni);
@@ -59,7 +64,6 @@ TEST_P(QuestRenewalCaseTest, ListsWhoseTimeIsUpAreRenewed) {
   EXPECT_EQ(sec().GetInt64("GunlukGorevBitisTarihi"), gunlukBitis);
   EXPECT_EQ(sec().GetInt64("HaftalikGorevBitisTarihi"), haftalikBitis);
   // In game seconds: the reply's game time (rounded) plus what was left of each list.
-  const int64_t simdi = static_cast<int64_t>(std::nearbyint(plat::Time::time));
   EXPECT_NEAR(static_cast<double>(menu.gunlukGorevBitisTarih), static_cast<double>(simdi + gunlukBitis - t), 1.0);
   EXPECT_NEAR(static_cast<double>(menu.haftalikGorevBitisTarih), static_cast<double>(simdi + haftalikBitis - t), 1.0);
 

@@ -346,6 +346,7 @@ void OyunYonetimi::Awake() {
   XpLootHavuzuOlustur();
   ParaLootHavuzuOlustur();
   KanEfektHavuzuOlustur();
+  MacHavuzlariniKaydet(*this);
 
   // 32. The tents' emblem in Turkish; the match's report and its two running jobs.
   if (!ogretici) {

@@ -30,6 +30,29 @@ ReportValue Liste(const Dizi& d) {
 
 ReportValue Acik(const plat::Object* o) { return o ? ReportValue(o->activeInHierarchy()) : ReportValue(); }
 
+// The pools as play began (built, less what the first spawns took). A pool only gives out, so none
+// may ever hold more than this.
+ReportValue basHavuzlar;
+
+// What each pool holds: the loot and effect pools, the equipment lists by kind, the tents, the
+// creatures and the chests.
+ReportValue Havuzlar(const OyunYonetimi& m) {
+  ReportValue havuzlar = ReportValue::Object();
+  havuzlar.Set("xp", static_cast<int>(m.xpLootHavuzu.size()));
+  havuzlar.Set("para", static_cast<int>(m.paraLootHavuzu.size()));
+  ReportValue kan = ReportValue::Array();
+  for (const auto& l : m.kanEfektHavuzu) kan.Push(ReportValue(static_cast<int>(l.size())));
+  havuzlar.Set("kan", std::move(kan));
+  ReportValue donanim = ReportValue::Array();
+  for (const auto& l : m.donanimHavuzu) donanim.Push(ReportValue(static_cast<int>(l.size())));
+  havuzlar.Set("donanim", std::move(donanim));
+  havuzlar.Set("cadir", static_cast<int>(m.saglikHavuzuCadir.size()));
+  havuzlar.Set("kristal", static_cast<int>(m.kristalLootHavuzu.size()));
+  havuzlar.Set("creatures", static_cast<int>(m.yaratikHavuzu.size()));
+  havuzlar.Set("chests", static_cast<int>(m.sandikHavuzu.size()));
+  return havuzlar;
+}
+
 ReportValue MacBolumu(const OyunYonetimi& m) {
   ReportValue v = ReportValue::Object();
   // The report's own summary of the match, then the controller's fields by their names.
@@ -106,20 +129,10 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
     }
   }
   v.Set("varsayilanSize", m.kameraKontrolcu ? ReportValue(m.kameraKontrolcu->varsayilanSize) : ReportValue());
-  // The pools as built and the spawn points as collected.
+  // The pools as they stand and as play began, and the spawn points as collected.
   {
-    ReportValue havuzlar = ReportValue::Object();
-    havuzlar.Set("xp", static_cast<int>(m.xpLootHavuzu.size()));
-    havuzlar.Set("para", static_cast<int>(m.paraLootHavuzu.size()));
-    ReportValue kan = ReportValue::Array();
-    for (const auto& l : m.kanEfektHavuzu) kan.Push(ReportValue(static_cast<int>(l.size())));
-    havuzlar.Set("kan", std::move(kan));
-    ReportValue donanim = ReportValue::Array();
-    for (const auto& l : m.donanimHavuzu) donanim.Push(ReportValue(static_cast<int>(l.size())));
-    havuzlar.Set("donanim", std::move(donanim));
-    havuzlar.Set("cadir", static_cast<int>(m.saglikHavuzuCadir.size()));
-    havuzlar.Set("kristal", static_cast<int>(m.kristalLootHavuzu.size()));
-    v.Set("pools", std::move(havuzlar));
+    v.Set("pools", Havuzlar(m));
+    v.Set("poolsAtStart", basHavuzlar);
     ReportValue noktalar = ReportValue::Object();
     noktalar.Set("equipment", static_cast<int>(m.donanimSpawnNoktalari.size()));
     noktalar.Set("tents", static_cast<int>(m.saglikSpawnNoktalariCadir.size()));
@@ -330,10 +343,13 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
 
 void MacRaporunuKur(OyunYonetimi& oyun) {
   OyunYonetimi* m = &oyun;
+  basHavuzlar = ReportValue();
   plat::RunReport::SetProvider("match", [m] { return MacBolumu(*m); });
   plat::RunReport::SetProvider("fighters", [m] { return SavasciBolumu(*m); });
   YaratikRaporunuKur(oyun);
 }
+
+void MacHavuzlariniKaydet(const OyunYonetimi& oyun) { basHavuzlar = Havuzlar(oyun); }
 
 void MacRaporunuSakla(OyunYonetimi& oyun) {
   (void)oyun;

@@ -15,5 +15,7 @@ void BitisEkraniRaporuYaz(const OyunYonetimi& oyun, plat::ReportValue& bolum);
 // scene runs and kept as they stood when the scene goes.
 void MacRaporunuKur(OyunYonetimi& oyun);
 void MacRaporunuSakla(OyunYonetimi& oyun);
+// Keeps the pools as they stand when play begins (after the first spawns) for "poolsAtStart".
+void MacHavuzlariniKaydet(const OyunYonetimi& oyun);
 
 }  // namespace game

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""The invariants a whole match's run report must hold, for soak runs and tests:
+- no living fighter has health below 0 or above its maximum;
+- no pool ever held more than it was built with, and none went below empty;
+- the creature counters agree: every creature and chest switched on from the pools is either
+  counted dead or still alive;
+- the clock ended as the mode says (a timed match ran out or ended by a death; Day&Night ended in
+  its boss fight or by the player's death);
+- the profile after the run holds what the end screen paid (when the run got back to the menu).
+
+  check_report.py CASE REPORT.json     (CASE: mode0, mode1, boss1..boss4, tutorial)
+Prints one line per broken invariant; exit status 1 when any is broken.
+"""
+import json
+import sys
+
+
+def _fighters(report, out):
+    for f in report.get("fighters") or []:
+        if not isinstance(f, dict) or f.get("olu") or not f.get("aktif", True):
+            continue
+        s, m = f.get("saglik"), f.get("maxSaglik")
+        if isinstance(s, (int, float)) and isinstance(m, (int, float)):
+            if s < 0 or s > m + 1e-3:
+                out.append("fighter %s alive with health %s of %s" % (f.get("isim"), s, m))
+
+
+def _pools(report, out):
+    match = report.get("match") or {}
+    built = match.get("poolsAtStart")
+    now = match.get("pools")
+    if not isinstance(built, dict) or not isinstance(now, dict):
+        return
+    for name, size in built.items():
+        cur = now.get(name)
+        sizes = size if isinstance(size, list) else [size]
+        curs = cur if isinstance(cur, list) else [cur]
+        for i, (b, c) in enumerate(zip(sizes, curs)):
+            if not isinstance(b, int) or not isinstance(c, int):
+                continue
+            if c < 0 or c > b:
+                out.append("pool %s[%d] holds %d of %d" % (name, i, c, b))
+
+
+def _creatures(report, out):
+    c = report.get("creatures")
+    start = (report.get("match") or {}).get("poolsAtStart")
+    if not isinstance(c, dict) or not isinstance(start, dict):
+        return
+    # Chests leave their pool for good when they spawn, and none spawns before play begins.
+    chests = start.get("chests", 0) - c.get("chestPool", 0)
+    spawned, deaths, alive = (c.get(k) for k in ("spawned", "countedDeaths", "yaratikSayisi"))
+    if all(isinstance(v, int) for v in (spawned, deaths, alive)):
+        if spawned + chests - deaths != alive:
+            out.append("creatures: %d spawned + %d chests - %d counted deaths != %d alive" %
+                       (spawned, chests, deaths, alive))
+        if alive < 0:
+            out.append("creatures: %d alive" % alive)
+
+
+def _clock(report, case, out):
+    match = report.get("match")
+    if case == "tutorial" or not isinstance(match, dict):
+        return
+    if not match.get("oyunBitti"):
+        out.append("the match did not end")
+        return
+    why = match.get("bitisNedeni")
+    if case in ("mode0", "mode1"):
+        if why not in ("SureDoldu", "OyuncuOldu"):
+            out.append("a timed match ended by %r" % why)
+        if why == "SureDoldu" and match.get("kalanSure", 0) > 0:
+            out.append("time-up with %s s left" % match.get("kalanSure"))
+    else:
+        if why not in ("SureDoldu", "OyuncuOldu", "BossOldu"):
+            out.append("Day&Night ended by %r" % why)
+        if why != "OyuncuOldu" and not match.get("bossSavasi"):
+            out.append("Day&Night ended by %r before its boss fight" % why)
+
+
+def _payment(report, out):
+    paid = (report.get("match") or {}).get("endScreen")
+    profile = (report.get("menu") or {}).get("profile")
+    if report.get("scene") != "Arayuz" or not isinstance(paid, dict) or not isinstance(profile, dict):
+        return
+    for key, want in (paid.get("stored") or {}).items():
+        if profile.get(key) != want:
+            out.append("profile %s is %r, the end screen stored %r" % (key, profile.get(key), want))
+
+
+def check(report, case):
+    out = []
+    _fighters(report, out)
+    _pools(report, out)
+    _creatures(report, out)
+    _clock(report, case, out)
+    _payment(report, out)
+    return out
+
+
+if __name__ == "__main__":
+    with open(sys.argv[2]) as f:
+        problems = check(json.load(f), sys.argv[1])
+    for p in problems:
+        print(p)
+    sys.exit(1 if problems else 0)
