@@ -13,6 +13,7 @@
 #include "game/creatures/YaratikRaporu.h"
 #include "game/fighters/ElBombasi.h"
 #include "game/fighters/MermiDavranis.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
@@ -381,6 +382,13 @@ TEST_F(CreatureAttacks, BossOneHealsFivePercentUpToItsMaximum) {
   }
   EXPECT_TRUE(b->saglikArtirEfekt->activeSelf());
   EXPECT_EQ(Sayilar().heals, 2);
+  // Mode 2 has no bar: the heal goes on without one.
+  YaratikAI* b2 = Yarat("Boss1", {10.f, 0.f, -10.f}, 2);
+  Frames(2);
+  ASSERT_EQ(b2->slider, nullptr);
+  b2->saglik = 0.5f * b2->maxSaglik;
+  b2->Cast2();
+  EXPECT_NEAR(b2->saglik, 0.55f * b2->maxSaglik, 1e-3f);
   // Another boss does not heal.
   YaratikAI* b3 = Duran("TestBoss3", {0.f, 0.f, 10.f});
   b3->saglik = 10.f;
@@ -533,6 +541,35 @@ TEST_F(CreatureAttacks, ABurrowerGoesUnderWithItsColliderBarAndBodyOffAndComesUp
     EXPECT_TRUE(y->tepeBari->activeSelf());
     EXPECT_TRUE(Anim(y, anim)) << mod;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sounds.
+
+TEST_F(CreatureAttacks, AttackSoundsPlayOnlyWithEffectsOnAtAPitchNearOneAndNotWhileTheirFlagIsOff) {
+  Hazirla();
+  YaratikAI* y = Duran("TestMenzilli", {0.f, 0.f, -10.f});
+  auto ses = [&] {
+    auto* a = y->object()->AddComponent<plat::AudioSource>();
+    a->SetClip("mac_efekt_4");
+    return a;
+  };
+  y->kusmaBaslamaSesi = ses();
+  y->menzilliSaldiriSesi = ses();
+  y->efektAcik = false;
+  y->KusmaBaslamaSesiCal();
+  EXPECT_FALSE(y->kusmaBaslamaSesi->isPlaying());
+  y->efektAcik = true;
+  y->KusmaBaslamaSesiCal();
+  EXPECT_TRUE(y->kusmaBaslamaSesi->isPlaying());
+  EXPECT_NEAR(y->kusmaBaslamaSesi->pitch(), 1.f, 0.05f + 1e-6f);
+  // The shot sound waits for its presence flag.
+  y->menzilliSaldiriSesiVar = false;
+  y->VurusAni();
+  EXPECT_FALSE(y->menzilliSaldiriSesi->isPlaying());
+  y->menzilliSaldiriSesiVar = true;
+  y->VurusAni();
+  EXPECT_TRUE(y->menzilliSaldiriSesi->isPlaying());
 }
 
 // ---------------------------------------------------------------------------------------------
