@@ -9,6 +9,7 @@
 #include "game/creatures/TepeBariGenel.h"
 #include "game/creatures/TestereMisiliDondurme.h"
 #include "game/creatures/YaratikAI.h"
+#include "game/creatures/YaratikRaporu.h"
 #include "game/data/DilDosyasi.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/ElBombasi.h"
@@ -182,6 +183,30 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.RegisterMethod<YaratikAI>("CastSesiCal", &YaratikAI::CastSesiCal);
   reg.RegisterMethod<YaratikAI>("YigilmaSesiCal", &YaratikAI::YigilmaSesiCal);
   reg.RegisterMethod<YaratikAI>("SopaSavurmaSesiCal", &YaratikAI::SopaSavurmaSesiCal);
+  // Attack, summon, burrowing and boss events of the creature animations.
+  for (const auto& [isim, yontem] : std::initializer_list<std::pair<const char*, void (YaratikAI::*)()>>{
+           {"VurusAni", &YaratikAI::VurusAni},
+           {"VurusAni2", &YaratikAI::VurusAni2},
+           {"KuruKafaBirak", &YaratikAI::KuruKafaBirak},
+           {"TestereMermileriAt", &YaratikAI::TestereMermileriAt},
+           {"TestereEfektiCal", &YaratikAI::TestereEfektiCal},
+           {"DwarfBombasiAt", &YaratikAI::DwarfBombasiAt},
+           {"DwarfBombasiAtBitti", &YaratikAI::DwarfBombasiAtBitti},
+           {"ElementalYereVurus", &YaratikAI::ElementalYereVurus},
+           {"TrollZipladi", &YaratikAI::TrollZipladi},
+           {"TrollIndi", &YaratikAI::TrollIndi},
+           {"GoktenIndir", &YaratikAI::GoktenIndir},
+           {"Cast", &YaratikAI::Cast},
+           {"Cast2", &YaratikAI::Cast2},
+           {"CastBitti", &YaratikAI::CastBitti},
+           {"Cast2Bitti", &YaratikAI::Cast2Bitti},
+           {"Saldir2Bitti", &YaratikAI::Saldir2Bitti},
+           {"YerAltinaIndi", &YaratikAI::YerAltinaIndi},
+           {"YerustuneCikti", &YaratikAI::YerustuneCikti},
+           {"ZehirEfektiCal", &YaratikAI::ZehirEfektiCal},
+           {"KutukYereSavurmaSesiCal", &YaratikAI::KutukYereSavurmaSesiCal},
+           {"KusmaBaslamaSesiCal", &YaratikAI::KusmaBaslamaSesiCal}})
+    reg.RegisterMethod<YaratikAI>(isim, yontem);
   reg.Register<TepeBariGenel>();
   reg.Register<GoktenYerDecal>();
   reg.Register<DwarfVariliDondurme>();
@@ -192,6 +217,7 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
 
   // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
   plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });
+  plat::RegisterStaticReset("game.YaratikSaldirilari", [] { YaratikSaldirilari() = {}; });
 }
 
 }  // namespace game

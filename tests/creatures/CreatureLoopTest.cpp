@@ -74,14 +74,18 @@ TEST_F(CreatureLoop, BossOneCastsWhenHurtAtMostEveryEightSecondsAndItsFirstCastD
   b->mod = "";
   float sonraki = -1.f;
   for (int i = 0; i < 300 && sonraki < 0.f; ++i) {
+    // Held wounded: the cast heals it.
+    b->saglik = 0.85f * b->maxSaglik;
     Frames(1);
     if (b->mod == "Cast2") sonraki = plat::Time::time;
   }
   EXPECT_GT(sonraki - t, 8.f);
   EXPECT_LT(sonraki - t, 8.f + 6.f / 30.f);
 
-  // In reach of attack 2 (5..9), healthy: attack 2 waits for the pushed timer.
+  // In reach of attack 2 (5..9), healthy: attack 2 waits for the pushed timer. The cast clip is
+  // cut short, so its end event does not send the boss after the player.
   b->mod = "";
+  b->AnimasyonDegistir("Dur");
   b->saglik = b->maxSaglik;
   b->transform().SetPosition({-7.f, 0.f, 0.f});
   float saldiri = -1.f;

@@ -61,6 +61,8 @@ TEST_F(CreaturePerception, EngageTestByDistanceAngleAndHeight) {
 TEST_F(CreaturePerception, WallHidesTheTargetFromRangedCreaturesNotFromMeleeOnes) {
   Yukle();
   OyuncuyuKoy({0.f, 0.f, 10.f});
+  // The shots from the open must not kill the player during the check.
+  oyuncu->maxSaglik = oyuncu->saglik = 1e6f;
   // Behind the wall (z 14.5 .. 15.5), 9 from the player.
   YaratikAI* yakinci = Yarat("TestYakinci", {-2.f, 0.f, 19.f});
   YaratikAI* menzilli = Yarat("TestMenzilli", {2.f, 0.f, 19.f});

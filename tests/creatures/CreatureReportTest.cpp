@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/creatures/YaratikAI.h"
+#include "game/creatures/YaratikRaporu.h"
 #include "match/MatchFixture.h"
 #include "platform/core/Object.h"
 #include "platform/core/Report.h"
@@ -62,6 +63,19 @@ TEST_F(CreatureReport, CountsCreaturesByStateAndListsBossesAndKeepsThemAfterTheM
   std::string hata;
   ASSERT_TRUE(engine().LoadSceneNow("Arayuz", &hata)) << hata;
   EXPECT_EQ(plat::RunReport::Section("creatures")["bosses"].size(), 1u);
+}
+
+TEST_F(CreatureReport, AttackCountsStartAtZeroWithEachMatchAndAreReportedByKind) {
+  // Counts left from an earlier scene do not carry into the match.
+  game::YaratikSaldirilari().bombs = 5;
+  Launch(match_test::Mode(1, 2));
+  ++game::YaratikSaldirilari().blows;
+  const plat::ReportValue a = plat::RunReport::Section("creatures")["attacks"];
+  EXPECT_EQ(a.items().size(), 11u);
+  EXPECT_EQ(a["blows"].asInt(), 1);
+  EXPECT_EQ(a["bombs"].asInt(), 0);
+  for (const char* k : {"shots", "flames", "skyDrops", "summons", "heals", "slams", "saws", "skulls", "leaps"})
+    EXPECT_TRUE(a.Has(k)) << k;
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ TEST_F(MatchClock, PendingSpawnsRiseWhereTheSecondsAreMultiplesOfTheirDivisors) 
 
 TEST_F(MatchClock, AMatchShowsThreeTenTicksTenTimesAndEndsOnItsHundredAndNinetiethStep) {
   auto& m = Launch(Mode(1, 0));
+  // The idle player must outlive the creatures' blows for the clock to run out.
+  Savasci(m.oyuncuKarakter)->maxSaglik = Savasci(m.oyuncuKarakter)->saglik = 1e9f;
   EXPECT_EQ(SaatMetni(m), "3:10");
   EXPECT_EQ(OyunYonetimi::kalanSure, 190);
   RunSeconds(10.f - kCeyrek / 2, kCeyrek);

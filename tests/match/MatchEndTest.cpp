@@ -233,6 +233,8 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
 TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   auto& m = Launch(Mode(1, 0), 4);
   Frames(1);
+  // The idle player must outlive the creatures' blows for the clock to run out.
+  Savasci(m.oyuncuKarakter)->maxSaglik = Savasci(m.oyuncuKarakter)->saglik = 1e9f;
   const std::pair<const char*, int> puanlar[] = {{"OyuncuKarakter", 4}, {"DusmanKarakter1", 8}, {"OyuncuKarakter", 6},
                                                  {"DusmanKarakter2", 2}, {"DusmanKarakter2", 6}, {"DusmanKarakter3", 6}};
   for (auto [ad, puan] : puanlar) {

@@ -141,8 +141,8 @@ for w in p["slotlar"]:
 print("set-up ok:", json.dumps(s), p["slotlar"], p["mermi"], p["seciliSilah"])
 PY
     ;;
-  # A whole PvP match from the command line: the clock runs out, the match ends once and reports
-  # its verdict; the record goes to the web service.
+  # A whole PvP match from the command line: the clock runs out (or the idle player falls to the
+  # creatures first), the match ends once and reports its verdict; the record goes to the web service.
   match_end)
     "$exe" --headless --scene Ada --mode 1 --seconds 195 --seed 4 --data-dir "$work/data" --report "$work/r.json" \
       >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
@@ -150,16 +150,22 @@ PY
 import json, sys
 r = json.load(open(sys.argv[1]))
 m = r["match"]
-assert m["oyunBitti"] is True and m["bitisNedeni"] == "SureDoldu", m
-assert m["clockText"] == "0:00" and m["kalanSure"] == 0 and m["ticks"] == 10, m
+assert m["oyunBitti"] is True and m["bitisNedeni"] in ("SureDoldu", "OyuncuOldu"), m
+if m["bitisNedeni"] == "SureDoldu":
+    assert m["clockText"] == "0:00" and m["kalanSure"] == 0 and m["ticks"] == 10, m
+else:
+    assert [f["olu"] for f in r["fighters"] if f["isim"] == "OyuncuKarakter"] == [True], r["fighters"]
 p = m["oyuncuPuanlari"]
 assert m["oyuncuSira"] == sum(1 for x in p[1:] if x > p[0]), m
 assert m["kazanilanKupa"] == max(0, 6 - 2 * m["oyuncuSira"]), m
 assert len(m["botSiralari"]) == 3 and sorted(m["siralamaKutusuYerleri"]) == [0, 1, 2, 3], m
 assert m["herkesOlduBitir"] is False and m["olenKisiSayisi"] >= 0, m
 kayit = [a for a in r["web"]["actions"] if a.startswith("oyunbitti:")]
-assert kayit == ["oyunbitti:SureDoldu:0:%d:%d:%d:%d:1" % (m["oyuncuSira"], p[0], m["gercekOyuncununOldurduguOyuncuSayisi"],
-                                                             m["oyuncuYaratikOldurmeSayisi"])], kayit
+# After the verdict: the time left when it came, then the player's place, points and kills.
+assert len(kayit) == 1 and kayit[0].split(":")[:2] == ["oyunbitti", m["bitisNedeni"]], kayit
+assert m["bitisNedeni"] == "OyuncuOldu" or kayit[0].split(":")[2] == "0", kayit
+assert kayit[0].split(":")[3:] == ["%d" % v for v in (m["oyuncuSira"], p[0], m["gercekOyuncununOldurduguOyuncuSayisi"],
+                                                      m["oyuncuYaratikOldurmeSayisi"], 1)], kayit
 assert r["menu"]["profile"]["OyunBitirmeSayisi"] == 1, r["menu"]["profile"]
 print("end ok:", kayit[0])
 PY

@@ -9,6 +9,8 @@ import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sahne_ortak import rect, ui
 from yaratik_katalog import CATALOGUE
+from yaratik_saldiri import (GRAPH_EVENTS, GRAPH_LENGTHS, attack_templates, boss_attack_children,
+                             boss_attack_fields)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -96,7 +98,8 @@ def sound(name, clip):
     return {"name": name, "components": [{"type": "AudioSource", "fields": {"clip": clip, "playOnAwake": False}}]}
 
 
-def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, scale=1.0, extra=()):
+def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, scale=1.0, extra=(),
+             controller="Yaratik"):
     """A creature of the test families: body mesh, aim point, noticing sound, capsule, agent,
     animator and the behaviour with its template values."""
     f = {
@@ -123,7 +126,7 @@ def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, s
                                                         "center": [0, height / 2, 0]}},
                 {"type": "NavMeshAgent", "fields": {"speed": 0, "acceleration": 40, "angularSpeed": 720,
                                                      "radius": 0.8}},
-                {"type": "Animator", "fields": {"controller": "Yaratik"}}],
+                {"type": "Animator", "fields": {"controller": controller}}],
             "children": children}
 
 
@@ -144,11 +147,11 @@ def families():
         creature("TestAlevli", 3, (0.9, 0.4, 0.1, 1),
                  {"alevli": True, "zehirli": True, "menzil": 6, "dondurmaOlasiligi": 0.1, "yavaslatma": 0.2,
                   "mermiOrnek": {"template": "yaratikAlev"}},
-                 extra=[muzzle_point(), sound("AlevLoopSesi", "mac_efekt_3")]),
+                 extra=[muzzle_point(), sound("AlevLoopSesi", "mac_efekt_3")], controller="YaratikAlev"),
         creature("TestGoktenIndirci", 4, (0.5, 0.5, 0.8, 1),
                  {"goktenIndirci": True, "menzilli": True, "menzil": 16, "goktenCisimCap": 2,
                   "mermiOrnek": {"template": "yaratikMermi"}, "goktenInenDecalOrnek": {"template": "goktenInenDecal"}},
-                 extra=[muzzle_point()]),
+                 extra=[muzzle_point()], controller="YaratikGokten"),
         creature("TestYerAltici", 5, (0.4, 0.3, 0.1, 1), {"yerAltici": True}),
         creature("TestKacici", 6, (0.9, 0.9, 0.3, 1), {"kacici": True, "hiz": 5}),
         creature("TestSpawner", 7, (0.6, 0.2, 0.6, 1),
@@ -159,17 +162,18 @@ def families():
         creature("TestBoss1", 0, (0.8, 0.1, 0.1, 1),
                  dict(boss, bossNum=1, menzil=12, mermiOrnek={"template": "yaratikMermi"}),
                  radius=0.9, height=3, scale=1.2,
-                 extra=boss_kids + [muzzle_point("MermiCikis%d" % i, (0.6 * (i - 2), 1.8, 1)) for i in (1, 2, 3)]),
+                 extra=boss_kids + [muzzle_point("MermiCikis%d" % i, (0.6 * (i - 2), 1.8, 1)) for i in (1, 2, 3)],
+                 controller="Boss1"),
         creature("TestBoss3", 0, (0.3, 0.3, 0.35, 1),
                  dict(boss, bossNum=3, menzil=14, mermiOrnek={"template": "yaratikMermi"},
                       goktenInenDecalOrnek={"template": "goktenInenDecal"},
                       golemGudumluMermi={"template": "golemGudumluMermi"},
                       elementalGolemYerEfektOrnek={"template": "elementalGolemYerEfekt"}),
-                 radius=1.0, height=3.5, scale=1.2, extra=boss_kids + [muzzle_point()]),
+                 radius=1.0, height=3.5, scale=1.2, extra=boss_kids + [muzzle_point()], controller="Boss3"),
         creature("TestBoss4", 0, (0.2, 0.6, 0.9, 1),
                  dict(boss, bossNum=4, menzil=14, mermiOrnek={"template": "yaratikMermi"},
                       elementalGolemYerEfektOrnek={"template": "elementalGolemYerEfekt"}),
-                 radius=1.0, height=3.5, scale=1.2, extra=boss_kids + [muzzle_point()]),
+                 radius=1.0, height=3.5, scale=1.2, extra=boss_kids + [muzzle_point()], controller="Boss4"),
     ]
 
 
@@ -191,6 +195,7 @@ def kind_template(number):
     name, tier = CATALOGUE[number]
     base = {"yaratikTier": tier, "maxSaglik": 20, "vurusHasari": 10, "hiz": 4}
     extra = []
+    controller = "Yaratik"
     if number == CHEST_KIND:
         base.update({"sandik": True, "hiz": 0, "algiMesafesi": 0, "kanTuru": 0})
         return creature(name, number, (0.55, 0.35, 0.15, 1), base, radius=0.6, height=1.0)
@@ -200,15 +205,17 @@ def kind_template(number):
     elif number in FLAME_KINDS:
         base.update({"alevli": True, "menzil": 6, "mermiOrnek": {"template": "yaratikAlev"}})
         extra = [muzzle_point(), sound("AlevLoopSesi", "mac_efekt_3")]
+        controller = "YaratikAlev"
     elif number in SKY_KINDS:
         base.update({"goktenIndirci": True, "menzilli": True, "menzil": 16, "goktenCisimCap": 2,
                      "mermiOrnek": {"template": "yaratikMermi"},
                      "goktenInenDecalOrnek": {"template": "goktenInenDecal"}})
         extra = [muzzle_point()]
+        controller = "YaratikGokten"
     elif number in BURROWER_KINDS:
         base["yerAltici"] = True
     scale = 0.8 + 0.1 * tier
-    return creature(name, number, TIER_COLOURS[tier], base, scale=scale, extra=extra)
+    return creature(name, number, TIER_COLOURS[tier], base, scale=scale, extra=extra, controller=controller)
 
 
 def kind_templates():
@@ -232,8 +239,9 @@ def boss_templates():
     for b in (1, 2, 3, 4):
         f = dict(boss, bossNum=b)
         f.update(extra3 if b == 3 else extra4 if b == 4 else {})
+        f.update(boss_attack_fields(b))
         out.append(creature("Boss%d" % b, 0, colours[b - 1], f, radius=1.0, height=3.5, scale=1.2,
-                            extra=kids + muzzles))
+                            extra=kids + muzzles + boss_attack_children(b), controller="Boss%d" % b))
     return out
 
 
@@ -244,13 +252,13 @@ def breakable_chest():
                     radius=0.6, height=1.0, extra=[particles("Stars", loop=True)])
 
 
-def animator():
+def animator(graph="Yaratik"):
     lengths = {"Dur": (1.0, True), "Kos": (0.7, True), "Yuru": (1.0, True), "Saldir": (1.0, True),
                "Ol": (1.5, False), "Zafer": (2.0, False), "YakinSaldiri": (1.0, True), "Cast": (1.5, False),
                "Saldir2": (1.5, False), "Cast2": (2.0, False), "GeriKos": (0.7, True), "YereDal": (1.0, False),
                "YerdenCik": (1.0, False)}
-    events = {"Saldir": [{"function": "VurusBitti", "time": 0.95}],
-              "Zafer": [{"function": "SevinmeBitti", "time": 1.95}]}
+    events = GRAPH_EVENTS[graph]
+    lengths.update(GRAPH_LENGTHS.get(graph, {}))
     states = []
     for b in BOOLS:
         length, loop = lengths[b]
@@ -277,7 +285,7 @@ def main():
         projectile("yaratikMermi"),
         projectile("yaratikAlev", flame=True),
         projectile("golemGudumluMermi", homing=True),
-    ] + families() + [breakable_chest()] + kind_templates() + boss_templates()
+    ] + attack_templates(particles, projectile) + families() + [breakable_chest()] + kind_templates() + boss_templates()
     head = ("// Generated by tools/content/yaratik_content.py: the creatures' overhead bars (world canvases,\n"
             "// 160 x 40 and 240 x 40 for bosses), the floating text, the sky-drop marker, projectiles and\n"
             "// effects, one small creature per family on layer 10 (animator graph \"Yaratik\"), one stand-in per\n"
@@ -289,11 +297,12 @@ def main():
         json.dump({"templates": templates}, fh, indent=1)
         fh.write('\n')
     print(out)
-    out = os.path.join(ROOT, 'assets/animators/Yaratik.json')
-    with open(out, 'w') as fh:
-        json.dump(animator(), fh, indent=1)
-        fh.write('\n')
-    print(out)
+    for graph in GRAPH_EVENTS:
+        out = os.path.join(ROOT, 'assets/animators/%s.json' % graph)
+        with open(out, 'w') as fh:
+            json.dump(animator(graph), fh, indent=1)
+            fh.write('\n')
+        print(out)
 
 
 main()

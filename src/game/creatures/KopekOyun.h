@@ -19,6 +19,7 @@ class KopekOyun : public plat::Component {
   void Fields(plat::FieldVisitor& f) override {
     f("maxSaglik", maxSaglik);
     f("saglik", saglik);
+    f("kendiAtesEdilecekNoktasi", kendiAtesEdilecekNoktasi);
   }
 
   // The same arguments as the fighter's damage entry; the dog uses only the amount.
@@ -35,6 +36,8 @@ class KopekOyun : public plat::Component {
   plat::Object* saldirilacak = nullptr;
   YaratikAI* saldirilacakYaratikAI = nullptr;
   float saldirilacakYaricap = 0.f;
+  // The point on the dog that creatures shoot at.
+  plat::Object* kendiAtesEdilecekNoktasi = nullptr;
 };
 
 }  // namespace game

@@ -283,7 +283,8 @@ void YaratikAI::HavuzStart() {
   const float olcekX = transform().localScale().x;
   animasyonHizi = olcekX != 0.f ? hiz * 0.25f / olcekX : 0.f;
   if (anim) anim->speed = animasyonHizi;
-  // 3. Boss gear. Boss 2's bomb and saws come with its attacks.
+  // 3. Boss gear.
+  if (bossNum == 2) BossIkiDonanimiOlustur();
   if (bossNum == 1) {
     MermiHavuzuOlustur(4);
     bossMermiCikis1 = kendindeBulIceren("MermiCikis1");

@@ -130,6 +130,37 @@ class YaratikAI : public plat::Component {
   bool SaldiriTesti(float d) const;
   plat::RoutineHandle yerAltinaGomulRutin;
 
+  // ===== Attacks and boss special attacks (YaratikAISaldiri.cpp, YaratikAIBoss.cpp) =====
+  // Animation events of the attack, summon, burrowing and boss clips.
+  void VurusAni();
+  void VurusAni2();
+  void KuruKafaBirak();
+  void TestereMermileriAt();
+  void TestereEfektiCal();
+  void DwarfBombasiAt();
+  void DwarfBombasiAtBitti();
+  void ElementalYereVurus();
+  void TrollZipladi();
+  void TrollIndi();
+  void GoktenIndir();
+  void Cast();
+  void Cast2();
+  void CastBitti();
+  void Cast2Bitti();
+  void Saldir2Bitti();
+  void YerAltinaIndi();
+  void YerustuneCikti();
+  void ZehirEfektiCal();
+  void KutukYereSavurmaSesiCal();
+  void KusmaBaslamaSesiCal();
+  // One projectile of the pool (boss 3: its missile) from `kaynak` towards `hedef`.
+  void MermiAt(const plat::Vector3& kaynak, const plat::Vector3& hedef);
+  // Boss 2's bomb, saws and saw effects, made once by the set-up.
+  void BossIkiDonanimiOlustur();
+  // The point the target fighter is shot at (its own aim point, else its position).
+  plat::Vector3 HedefSavasciAtesNoktasi() const;
+  std::vector<plat::Object*> saldiriBulunanlar;  // kept between slams: a slam allocates nothing
+
   // ===== Kind and stats (template data) =====
   int YaratikNo = 0;
   int yaratikTier = 1;

@@ -8,6 +8,7 @@
 #include "game/NesneYardimcilari.h"
 #include "game/creatures/TepeBariGenel.h"
 #include "game/creatures/YaratikAI.h"
+#include "game/creatures/YaratikRaporu.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/anim/Animation.h"
@@ -284,6 +285,7 @@ void YaratikAI::AlevBaslat() {
   }
   if (alevLoopSesiVar && alevLoopSesi && efektAcik) alevLoopSesi->Play();
   Goster(alev, true);
+  ++YaratikSaldirilari().flames;
 }
 
 void YaratikAI::AlevBitir() {

@@ -66,12 +66,36 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   dusenler.Set("xp", cift(m.xpDusmeleri));
   dusenler.Set("gold", cift(m.paraDusmeleri));
   v.Set("drops", std::move(dusenler));
+  v.Set("attacks", SaldiriRaporu());
   return v;
 }
 
 }  // namespace
 
+YaratikSaldiriSayilari& YaratikSaldirilari() {
+  static YaratikSaldiriSayilari sayilar;
+  return sayilar;
+}
+
+ReportValue SaldiriRaporu() {
+  const YaratikSaldiriSayilari& s = YaratikSaldirilari();
+  ReportValue v = ReportValue::Object();
+  v.Set("blows", s.blows);
+  v.Set("shots", s.shots);
+  v.Set("flames", s.flames);
+  v.Set("skyDrops", s.skyDrops);
+  v.Set("summons", s.summons);
+  v.Set("heals", s.heals);
+  v.Set("slams", s.slams);
+  v.Set("bombs", s.bombs);
+  v.Set("saws", s.saws);
+  v.Set("skulls", s.skulls);
+  v.Set("leaps", s.leaps);
+  return v;
+}
+
 void YaratikRaporunuKur(OyunYonetimi& oyun) {
+  YaratikSaldirilari() = {};
   OyunYonetimi* m = &oyun;
   plat::RunReport::SetProvider("creatures", [m] { return YaratikBolumu(*m); });
 }
