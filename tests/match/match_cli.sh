@@ -182,7 +182,8 @@ r = json.load(open(sys.argv[1]))
 assert r["scene"] == "Arayuz", r["scene"]
 m = r["match"]
 b = m["bitis"]
-assert m["oyunBitti"] is True and m["bitisNedeni"] == "SureDoldu", m["bitisNedeni"]
+# Time-up or the player's death: creatures and rivals fight, so either may end it.
+assert m["oyunBitti"] is True and m["bitisNedeni"] in ("SureDoldu", "OyuncuOldu"), m["bitisNedeni"]
 assert b["baslikSatiri"] == 100 + m["oyuncuSira"] and b["efekt"] == m["oyuncuSira"], b
 e = 75 - 15 * m["oyuncuSira"]
 assert b["kazanilanXP"] == e and len(b["xpAdimlari"]) == 10, b

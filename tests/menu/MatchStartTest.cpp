@@ -327,8 +327,16 @@ TEST_F(MatchStartTest, ModeTwoGoesThroughTheBossWindowWithoutTheNetwork) {
   EXPECT_EQ(menu.siralamaKutulari[poz[3]]->GetComponent<plat::Image>()->sprite().name(), menu.pozisyonCerceveleri[2]);
   // No rival data is drawn in mode 2.
   EXPECT_EQ(ArayuzYonetim::secilenFakeNickler, (std::array<std::string, 3>{"a", "b", "c"}));
-  ASSERT_TRUE(Bekle([&] { return Sahne() == "Ada"; }, 8.f, 0.02f));
-  EXPECT_FALSE(menu.networkHatasiPencereGO->activeSelf());
+  // The menu goes with its scene: watch its network window only while it is there.
+  bool agPenceresi = false;
+  ASSERT_TRUE(Bekle(
+      [&] {
+        if (Sahne() == "Ada") return true;
+        agPenceresi |= menu.networkHatasiPencereGO->activeSelf();
+        return false;
+      },
+      8.f, 0.02f));
+  EXPECT_FALSE(agPenceresi);
 }
 
 TEST_F(MatchStartTest, TutorialButtonLoadsTheTutorialAtOnceEvenOffline) {

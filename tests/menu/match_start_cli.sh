@@ -10,11 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Five finished matches: an odd count, so the rating window stays away from the lobby.
 profil() {
   "$game" --headless --data-dir "$work/$1" --scene Arayuz --seconds 1 --seed 3 >/dev/null || fail "first run $1"
   "$profile" --data-dir "$work/$1" set-bool TutorialTamamlandi true || fail "set TutorialTamamlandi"
   "$profile" --data-dir "$work/$1" set-int EnvanterTutorialAsama 10 || fail "set EnvanterTutorialAsama"
-  "$profile" --data-dir "$work/$1" set-int OyunBitirmeSayisi 4 || fail "set OyunBitirmeSayisi"
+  "$profile" --data-dir "$work/$1" set-int OyunBitirmeSayisi 5 || fail "set OyunBitirmeSayisi"
   "$profile" --data-dir "$work/$1" set-int OyunModu 1 || fail "set OyunModu"
   "$profile" --data-dir "$work/$1" --plain set-int IlkKarakterSecimiYapildi 1 || fail "set IlkKarakterSecimiYapildi"
 }
