@@ -232,6 +232,8 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
 
 TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   auto& m = Launch(Mode(1, 0), 4);
+  // The rivals stand, so the points and the one death are the scripted ones.
+  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) Savasci(r)->hareketKarariBeklet = true;
   Frames(1);
   const std::pair<const char*, int> puanlar[] = {{"OyuncuKarakter", 4}, {"DusmanKarakter1", 8}, {"OyuncuKarakter", 6},
                                                  {"DusmanKarakter2", 2}, {"DusmanKarakter2", 6}, {"DusmanKarakter3", 6}};
