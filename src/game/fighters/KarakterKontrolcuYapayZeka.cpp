@@ -2,11 +2,13 @@
 // enemy judgement (mode 1), the loot and creature scores, the spot from which the target can be
 // hit and the walk on the navigation mesh.
 #include <cmath>
+#include <string_view>
 
 #include "game/creatures/KopekOyun.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/match/OyunYonetimi.h"
+#include "game/NesneYardimcilari.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -46,18 +48,23 @@ int ModSirasi(const std::string& mod) {
 // Whether a piece of ground equipment is of no use to the fighter, by its object name.
 bool DonanimGereksiz(const KarakterKontrolcu& k, const std::string& isim) {
   const bool slotYok = k.bosSlotSayisi <= 0;
+  // The sized pieces: a stem, the size 0 to 2, then "(Clone)".
   struct Boylu {
-    const char* kok;
+    std::string_view kok;
     int boy;
+    bool silah;
   };
-  const Boylu boylular[] = {{"LootCanta", k.cantaBoy}, {"LootKask", k.sapkaBoy}, {"LootZirh", k.zirhBoy},
-                            {"LootTabanca", k.tabancaBoy}};
-  for (const Boylu& b : boylular)
-    for (int i = 0; i < 3; ++i)
-      if (isim == std::string(b.kok) + std::to_string(i) + "(Clone)") {
-        if (b.boy > i) return true;
-        return b.kok == std::string("LootTabanca") && (slotYok || k.tabancaAtildi);
-      }
+  const Boylu boylular[] = {{"LootCanta", k.cantaBoy, false}, {"LootKask", k.sapkaBoy, false},
+                            {"LootZirh", k.zirhBoy, false}, {"LootTabanca", k.tabancaBoy, true}};
+  const std::string_view n = isim;
+  constexpr std::string_view kKopya = "(Clone)";
+  for (const Boylu& b : boylular) {
+    if (n.size() != b.kok.size() + 1 + kKopya.size() || !n.starts_with(b.kok) || !n.ends_with(kKopya)) continue;
+    const int boy = n[b.kok.size()] - '0';
+    if (boy < 0 || boy > 2) continue;
+    if (b.boy > boy) return true;
+    return b.silah && (slotYok || k.tabancaAtildi);
+  }
   if (isim == "LootBalta(Clone)") return k.baltaBoy > 0 || slotYok || k.baltaAtildi;
   if (isim == "LootKeskinNisanciTufegi(Clone)") return k.sniperBoy > 0 || slotYok;
   if (isim == "LootMakinaliTufek(Clone)") return k.makineliBoy > 0 || slotYok;
@@ -182,6 +189,7 @@ void KarakterKontrolcu::YapayZekaHareketKarari() {
     --yapayZekaSaglikDestegiSayisi;
     saglik = maxSaglik;
     SaglikGoster();
+    Goster(tepeBari, false);  // the player is not near
     if (kopekScript && kopekGO && kopekGO->activeInHierarchy() && !kopekScript->olu)
       kopekScript->saglik = kopekScript->maxSaglik;
   }
