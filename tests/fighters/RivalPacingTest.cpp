@@ -68,7 +68,9 @@ TEST_F(Pacing, NearAtBelow35FarAbove40AndUnchangedBetween) {
     RunSeconds(0.32f);
     EXPECT_EQ(rakip->oyuncuYakinda, a.yakin);
     ASSERT_NE(rakip->tepeBari, nullptr);
-    if (a.yakin != onceYakin) EXPECT_EQ(rakip->tepeBari->activeSelf(), a.yakin) << "the bar follows";
+    if (a.yakin != onceYakin) {
+      EXPECT_EQ(rakip->tepeBari->activeSelf(), a.yakin) << "the bar follows";
+    }
     if (a.yakin && !onceYakin) {
       EXPECT_GT(KararSayisi(), once) << "decides at once";
       EXPECT_FLOAT_EQ(rakip->maximumHiz, 6.f) << "full speed back at once";
