@@ -395,6 +395,30 @@ TEST_F(Rivals, ADeadTargetReDecidesAtTheCheckUnlessTheFireIsHeld) {
   }
 }
 
+TEST_F(Rivals, AnEmptyMagazineIsChangedOnTheWayAndNoMarkersKeepTheCourse) {
+  Kur();
+  rakip->silah[6].sarjordekiMermiSayisi = 0;
+  rakip->tabancaMermiSayisi = 5;
+  rakip->silahDegistir("SM_Wep_Pistol_Revolver_01");
+  ASSERT_GT(rakip->silah[6].sarjorKapasite, 0);
+  KararVer();
+  EXPECT_EQ(rakip->YZMod, "Gezinme");
+  EXPECT_TRUE(rakip->sarjorDegistiriliyor);
+  // While the magazine changes the decision clears the move and stops.
+  KararVer();
+  EXPECT_EQ(rakip->YZMod, "");
+  rakip->sarjorDegistiriliyor = false;
+  rakip->tabancaMermiSayisi = 0;
+  rakip->silahDegistir("SM_Wep_Pistol_Revolver_01");
+  // A scene without markers: the wander leaves the rival on its course.
+  rakip->gezinmeNoktalari.clear();
+  const Vector3 hedef = rakip->yzGidilecekNokta;
+  KararVer();
+  EXPECT_EQ(rakip->YZMod, "Gezinme");
+  EXPECT_FALSE(rakip->sarjorDegistiriliyor) << "no rounds left";
+  EXPECT_EQ(rakip->yzGidilecekNokta, hedef);
+}
+
 TEST_F(Rivals, TheWalkSamplesTheMeshSetsTheSpeedAndStartsTheChoiceRoutine) {
   Kur();
   rakip->maximumHiz = 4.f;
