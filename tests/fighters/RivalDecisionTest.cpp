@@ -182,6 +182,24 @@ TEST_F(Rivals, StrengthComparesPowerHealthLevelAndArmour) {
   oyuncu->olu = false;
 }
 
+TEST_F(Rivals, AnAttackerShootsFromWhereItStandsWhenItSeesTheTargetElseCloses) {
+  Kur();
+  rakip->gozuKara = true;
+  rakip->aktifSilahMenzil = 10.f;
+  // In sight within 0.8 x the range: it stays.
+  Yanina(oyuncu->object(), {6.f, 0.f, 0.f});
+  Frames(1);  // the physics world takes the moves
+  KararVer();
+  ASSERT_EQ(rakip->YZMod, "DusmanaSaldir");
+  EXPECT_LT(Yatay(rakip->yzGidilecekNokta, rakip->transform().position()), 0.1f);
+  // Farther: 1.5 short of the target, on the rival's side.
+  Yanina(oyuncu->object(), {9.f, 0.f, 0.f});
+  Frames(1);
+  KararVer();
+  ASSERT_EQ(rakip->YZMod, "DusmanaSaldir");
+  EXPECT_LT(Yatay(rakip->yzGidilecekNokta, oyuncu->transform().position() - Vector3(1.5f, 0.f, 0.f)), 0.1f);
+}
+
 TEST_F(Rivals, FleeingHeadsAwayOrBackToTheCentre) {
   Kur();
   rakip->korkak = true;
