@@ -78,6 +78,7 @@ void SetUp() {
     k->atesEtmeHizKatsayisi = 3.f;
     k->efektAcik = true;
     k->oyuncuYakinda = true;
+    k->hareketKarariBeklet = k->yapayZeka;  // the rivals stand and fire: no move decisions
     g_savascilar.push_back(k);
   }
   for (std::size_t i = 0; i < 4; ++i) {

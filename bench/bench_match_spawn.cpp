@@ -27,45 +27,16 @@
 #include "platform/net/Reachability.h"
 #include "platform/prefs/Prefs.h"
 
+#include "AdaBench.h"
 #include "AllocCounter.h"
 
 namespace {
 
 constexpr float kDt = 1.f / 30.f;
 
-std::filesystem::path g_veri;
-
-bool Hazirla() {
-  plat::InstallEngineModules();
-  plat::SetAssetsDir(ADA_BENCH_ASSETS_DIR);
-  game::RegisterGameComponents(plat::ComponentRegistry::Get());
-  plat::UseSceneFiles();
-  // Posts go to a refused local port; the run counts as online.
-  plat::Settings::Set("web-host", "http://127.0.0.1:9");
-  plat::net::SetReachabilityOverride(plat::net::Reach::Reachable);
-  std::string kalip = (std::filesystem::temp_directory_path() / "ada-bench-XXXXXX").string();
-  if (!::mkdtemp(kalip.data())) return false;
-  g_veri = kalip;
-  std::string hata;
-  return plat::prefs::OpenDefault(g_veri, &hata);
-}
-
-bool MaciBaslat() {
-  plat::Engine::Get().Reset();
-  plat::Random::Seed(2);
-  game::MatchLaunch l;
-  l.mode = 1;
-  l.difficulty = 1;
-  std::string sahne, hata;
-  if (!game::PrepareMatchLaunch(l, sahne, hata)) return false;
-  return plat::Engine::Get().LoadSceneNow(sahne, &hata);
-}
-
-void Temizle() {
-  plat::Engine::Get().Reset();
-  std::error_code ec;
-  std::filesystem::remove_all(g_veri, ec);
-}
+using bench::Hazirla;
+using bench::MaciBaslat;
+using bench::Temizle;
 
 void BM_MatchCreation(benchmark::State& state) {
   if (!Hazirla()) {

@@ -81,6 +81,8 @@ class DamageArena : public match_test::MatchFixture {
       k->BaslangicAyarlari();
       k->maximumHiz = 6.f;
       k->yurumeHizKatsayisi = k->orijinalYurumeHizKatsayisi = 1.f;
+      // The rivals stand where the arena puts them: their move decisions are held back.
+      k->hareketKarariBeklet = rivallerKararVerir ? false : k->yapayZeka;
       BombaSatiri(k->silah[3]);
       savascilar[i] = k;
     }
@@ -127,6 +129,8 @@ class DamageArena : public match_test::MatchFixture {
     return plat::Time::time - bas;
   }
 
+  // Set by a fixture whose rivals decide their moves.
+  bool rivallerKararVerir = false;
   std::array<KarakterKontrolcu*, 4> savascilar{};
   KarakterKontrolcu* oyuncu = nullptr;
   game::YaratikAI* yaratik = nullptr;

@@ -48,6 +48,7 @@ class FighterArena : public match_test::MatchFixture {
       k->oyunModu = 1;
       k->BaslangicAyarlari();
       k->maximumHiz = 6.f;
+      k->hareketKarariBeklet = k->yapayZeka;  // the rival stands: its move decisions are held back
     }
     oyuncu = scene().Find("OyuncuKarakter")->GetComponent<KarakterKontrolcu>();
     rakip = scene().Find("DusmanKarakter2")->GetComponent<KarakterKontrolcu>();

@@ -24,6 +24,7 @@ TEST_F(FiringInMatch, ThePlayerHoldsFireAndShootsTheNearestRival) {
   oyuncu->silahDegistir("SM_Wep_Pistol_Revolver_01");
   const glm::vec3 p = m.oyuncuKarakter->transform().position();
   m.dusmanKarakter1->transform().SetPosition(p + glm::vec3(0.f, 0.f, 6.f));
+  r1->hareketKarariBeklet = true;  // it stands and takes the shots
   m.dusmanKarakter2->transform().SetPosition(p + glm::vec3(60.f, 0.f, 60.f));
   m.dusmanKarakter3->transform().SetPosition(p + glm::vec3(-60.f, 0.f, 60.f));
   Frames(1);

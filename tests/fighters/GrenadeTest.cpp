@@ -222,6 +222,7 @@ TEST_F(Grenade, TheThrowLeadsAMovingTargetAndARivalFarFromThePlayerThrowsUnseen)
   Yukle();
   auto* rakip = savascilar[3];
   auto* hedef = savascilar[1];
+  rakip->oyuncuYakinda = false;  // 28 m off, where the near check would count it near
   BombaEleAl(rakip, 3, hedef);
   // The target's agent speed setting leads the throw, not its velocity: t = d / 12.
   hedef->kendiNMA->speed = 3.f;

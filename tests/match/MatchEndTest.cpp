@@ -232,6 +232,8 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
 
 TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   auto& m = Launch(Mode(1, 0), 4);
+  // The rivals stand, so the points and the one death are the scripted ones.
+  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) Savasci(r)->hareketKarariBeklet = true;
   Frames(1);
   // The idle player must outlive the creatures' blows for the clock to run out.
   Savasci(m.oyuncuKarakter)->maxSaglik = Savasci(m.oyuncuKarakter)->saglik = 1e9f;

@@ -89,6 +89,7 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("sarjorDegistirmeSesleri", sarjorDegistirmeSesleri);
   f("erkekSevinmeSesi", erkekSevinmeSesi);
   f("kadinSevinmeSesi", kadinSevinmeSesi);
+  f("merkezKoordinat", merkezKoordinat);
   SilahAlanlariniBagla(f);
   // Grenades, damage and death.
   f("bombaOrnek", bombaOrnek);
@@ -366,7 +367,9 @@ void KarakterKontrolcu::Start() {
   if (baslarkenSeviyeAtla) SeviyeAtla();
   // 14.
   if (gercekOyuncu) SlotMermiSayilariniGuncelle();
-  // 15.
+  // 15. A rival's unslowed top speed is known from here on: the near check below may already
+  // put it back on the first frame, before the speed easing has started.
+  if (yapayZeka) yzOrjinalMaximumHiz = maximumHiz;
   if (gercekOyuncu) {
     oyuncuYakinda = true;
   } else {

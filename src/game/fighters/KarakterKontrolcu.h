@@ -35,6 +35,15 @@ class KameraKontrolcu;
 class KopekOyun;
 class OyunYonetimi;
 class YaratikAI;
+class KarakterKontrolcu;
+
+// A rival's view of another fighter in range, made afresh by each judgement of the enemies.
+struct Dusman {
+  plat::Object* GO = nullptr;
+  KarakterKontrolcu* Kontrolcu = nullptr;
+  float Mesafe = 0.f;
+  float gucPuani = 0.f;  // above 1: stronger than the judging rival
+};
 
 // The controller of one fighter: the player's "OyuncuKarakter" or a rival "DusmanKarakter1" to
 // "DusmanKarakter3" (the tutorial has the player alone). The match controller writes its
@@ -600,6 +609,41 @@ class KarakterKontrolcu : public plat::Component {
   bool saglikButonuKullanildi = false;
   // Which of DurdurmaGorunumu's objects the offer switched off.
   std::array<bool, 7> durdurmaGizledikleri{};
+
+  // ===== Rival decisions, roles and pacing =====
+  // (KarakterKontrolcuYapayZeka.cpp: the move decision, its lists and scores, the spot that sees
+  // the target and the walk; KarakterKontrolcuRoller.cpp: the show-up and bodyguard roles, the
+  // near-the-player check and the speed easing)
+  void YZDusmanListesiGuncelle();
+  void YZLootListesiGuncelle();
+  float YZLootaGitmePuani();
+  float YZRakibeGitmePuani();
+  plat::Vector3 RakibiGorenNoktaSec();
+  void NoktayaGit(plat::Vector3 gidilecekNokta);
+  plat::Routine FedaiNoktaDegistirme();
+  // The mode-1 role move of a show-up rival or a bodyguard; false when the rival has no role.
+  bool YZRolHareketi();
+  // Starts the magazine change when the held weapon's magazine is empty and rounds are left.
+  void YZSarjorKontrol();
+  // The power of a fighter in the judgement of enemies: its held weapon's reach plus its hitting
+  // rate, counted as a firearm above `mermiEsigi` rounds in hand and as a strike otherwise.
+  static float YZGuc(const KarakterKontrolcu& k, int mermiEsigi);
+  std::vector<Dusman> dusmanList;
+  plat::Object* kacilacakDusman = nullptr;
+  std::vector<plat::Object*> yzLootListesi;
+  std::vector<plat::Object*> yzEtiketliler;  // reused by the pickup search
+  std::vector<plat::Vector3> gezinmeNoktalari;
+  plat::Vector3 merkezKoordinat{0.f};  // scene value: the map's centre
+  float yzOrjinalMaximumHiz = 0.f;
+  bool tabukVar = false;  // the chicken pet has come
+  plat::RoutineHandle fedaiNoktaRutin;
+  // The run report's: decisions by the move they ended on (the order of kYZModlar), ground
+  // pieces taken, creatures killed.
+  static constexpr std::array<const char*, 6> kYZModlar = {"DusmanaSaldir", "DusmandanKac", "RakibeGit",
+                                                           "LootaGit",      "Gezinme",      ""};
+  std::array<int, 6> kararlar{};
+  int alinanDonanim = 0;
+  int oldurdugu = 0;
 
  private:
   const std::string& Ifade(int satir) const;

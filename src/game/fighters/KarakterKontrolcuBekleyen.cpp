@@ -22,22 +22,6 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
                             500, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900};
 }
 
-void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
 void KarakterKontrolcu::KopegiOlustur() {}
-void KarakterKontrolcu::YapayZekaHareketKarari() {}
-
-plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }
-plat::Routine KarakterKontrolcu::OyuncuKarakterYakinlikKontrolu() { co_return; }
-
-void KarakterKontrolcu::HizKolaylastirmaCalistir() {
-  if (hizKolaylastirmaRutin.IsRunning()) return;
-  hizKolaylastirmaRutin = StartRoutine(YapayZekaHizKolaylastirma());
-}
-
-plat::Routine KarakterKontrolcu::YapayZekaHizKolaylastirma() {
-  // Every 0.5 s for the rest of the match; the easing of the top speed comes with the rivals'
-  // pacing.
-  while (true) co_await plat::WaitForSeconds(0.5f);
-}
 
 }  // namespace game

@@ -323,6 +323,7 @@ void KarakterKontrolcu::GercekOyuncuYaratigiOldurdu(plat::Object* oldurulenYarat
 }
 
 void KarakterKontrolcu::YZYaratikOldurdun() {
+  ++oldurdugu;
   if (yapayZeka) {
     AtesEtmeButonuKaldirildi();
     hareketKarariBeklet = true;

@@ -76,6 +76,7 @@ void KarakterKontrolcu::lootAl(plat::Object* loot, int tamsayi1, bool baslangicL
                                const std::string& baslangicLootIsim) {
   // 1.
   if (yapayZeka) sonrakiYapayZekaHareketKarari = 0.f;
+  if (!olu && loot && !baslangicLootu) ++alinanDonanim;
   if (!olu) LootuIsle(loot, tamsayi1, baslangicLootu, baslangicLootIsim);
   // 8.
   silahBoylariniGuncelle();

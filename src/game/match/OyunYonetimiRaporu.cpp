@@ -308,6 +308,21 @@ void SeviyeAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
   s.Set("saglikButonuKullanildi", k.saglikButonuKullanildi);
 }
 
+// A rival's decisions, role stops and pace (the roles are with the set-up's fields), and what
+// each fighter took and killed.
+void YapayZekaAlanlari(const KarakterKontrolcu& k, ReportValue& s) {
+  s.Set("YZMod", k.YZMod);
+  ReportValue kararlar = ReportValue::Object();
+  for (std::size_t i = 0; i < KarakterKontrolcu::kYZModlar.size(); ++i) kararlar.Set(KarakterKontrolcu::kYZModlar[i], k.kararlar[i]);
+  s.Set("kararlar", std::move(kararlar));
+  s.Set("maximumHiz", k.maximumHiz);
+  s.Set("yzOrjinalMaximumHiz", k.yzOrjinalMaximumHiz);
+  s.Set("fedaiDurduruldu", k.fedaiDurduruldu);
+  s.Set("oyuncuyaGorunenDurduruldu", k.oyuncuyaGorunenDurduruldu);
+  s.Set("alinanDonanim", k.alinanDonanim);
+  s.Set("oldurdugu", k.oldurdugu);
+}
+
 ReportValue SavasciBolumu(const OyunYonetimi& m) {
   ReportValue liste = ReportValue::Array();
   const plat::Object* const savascilar[] = {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3};
@@ -333,6 +348,7 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       HasarAlanlari(*k, s);
       AtesAlanlari(*k, s);
       SeviyeAlanlari(*k, s);
+      YapayZekaAlanlari(*k, s);
     }
     liste.Push(std::move(s));
   }
