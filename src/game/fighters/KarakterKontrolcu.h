@@ -601,6 +601,17 @@ class KarakterKontrolcu : public plat::Component {
   // Which of DurdurmaGorunumu's objects the offer switched off.
   std::array<bool, 7> durdurmaGizledikleri{};
 
+  // ===== Dog and chicken (KarakterKontrolcuKopek.cpp) =====
+  plat::Object* kopekOrnek = nullptr;  // scene value: the dog template
+  bool tabukVar = false;               // the chicken has come
+  // A rival's top speed before any slowing, kept by the rivals' pacing from their first frame;
+  // the chicken follows a rival at its walk factor times this.
+  float yzOrjinalMaximumHiz = 0.f;
+  // The dog while its object is active, or null: the level-ups and abilities act on it.
+  KopekOyun* AktifKopek() const;
+  // The dog's and the chicken's share of the end of the match.
+  void KopekTabukSureDoldu();
+
  private:
   const std::string& Ifade(int satir) const;
   void AnimFloat(const char* isim, float deger);

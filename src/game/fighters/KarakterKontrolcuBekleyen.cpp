@@ -23,7 +23,6 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
 }
 
 void KarakterKontrolcu::YZGezinmeNoktalariniAl() {}
-void KarakterKontrolcu::KopegiOlustur() {}
 void KarakterKontrolcu::YapayZekaHareketKarari() {}
 
 plat::Routine KarakterKontrolcu::OyuncuyaGorunenYaklasmislikKontrolu() { co_return; }

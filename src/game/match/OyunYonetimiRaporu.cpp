@@ -1,5 +1,6 @@
 #include "game/match/OyunYonetimiRaporu.h"
 
+#include "game/creatures/KopekRaporu.h"
 #include "game/creatures/YaratikRaporu.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
@@ -319,6 +320,8 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       HasarAlanlari(*k, s);
       AtesAlanlari(*k, s);
       SeviyeAlanlari(*k, s);
+      s.Set("dog", KopekRaporu(*k));
+      s.Set("chicken", TabukRaporu(*k));
     }
     liste.Push(std::move(s));
   }
