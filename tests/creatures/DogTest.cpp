@@ -425,6 +425,24 @@ TEST_F(ChickenArena, TheChickenComesNearItsOwnerAtTheOwnersWalkingPace) {
   EXPECT_TRUE(oyuncu->tabukBeamUp->activeSelf());  // the player's chicken comes in its beam
 }
 
+TEST_F(ChickenArena, AFarRivalsChickenComesWithoutItsBeamAtTheRivalsUnslowedPace) {
+  Kur(-1);
+  KarakterKontrolcu* r = Rakip({-25.f, 0.f, 0.f}, -1);
+  for (plat::Object** o : {&r->tabuk, &r->tabukBeamUp}) {
+    *o = plat::Instantiate(*o);
+    (*o)->SetActive(false);
+  }
+  r->maximumHiz = 2.f;  // slowed
+  r->yzOrjinalMaximumHiz = 6.f;
+  r->yurumeHizKatsayisi = 1.1f;
+  r->oyuncuYakinda = false;
+  r->StartRoutine(r->BekleTabukCikar());
+  RunSeconds(0.4f);
+  ASSERT_TRUE(r->tabuk->activeSelf());
+  EXPECT_FALSE(r->tabukBeamUp->activeSelf());
+  EXPECT_FLOAT_EQ(r->tabuk->GetComponent<Tabuk>()->takipHizi, 1.1f * 6.f);
+}
+
 TEST_F(ChickenArena, ItFetchesThePickupsNearItsOwnerTheFirstFoundOnATie) {
   Tabuk* t = Getir();
   const plat::Vector3 o = oyuncu->transform().position();
