@@ -3,6 +3,8 @@
 // making each dog, the run report's dog and chicken entries.
 #include "game/MatchLaunch.h"
 #include "game/creatures/KopekOyun.h"
+#include "game/creatures/Tabuk.h"
+#include "platform/audio/AudioSource.h"
 #include "match/MatchFixture.h"
 #include "platform/core/Report.h"
 
@@ -65,6 +67,26 @@ TEST_F(DogsInMatch, TheDogListIsFourNumbersFromMinusOneToEleven) {
     std::string hata;
     EXPECT_EQ(game::ParseDogs(d.metin, kopekler, hata), d.gecerli);
     EXPECT_EQ(hata.empty(), d.gecerli);
+  }
+}
+
+TEST_F(DogsInMatch, TheChickenClucksOnlyWithTheMatchsSoundEffectsOn) {
+  for (const bool efekt : {false, true}) {
+    SCOPED_TRACE(efekt);
+    game::MatchLaunch l = match_test::Mode(1, 1);
+    l.dogs = std::array<int, 4>{-1, -1, -1, -1};
+    game::OyunYonetimi& m = Launch(l, 5);
+    Frames(1);
+    m.efektAcik = efekt;
+    game::KarakterKontrolcu* k = Savasci(m.oyuncuKarakter);
+    k->StartRoutine(k->BekleTabukCikar());
+    RunSeconds(0.4f);
+    ASSERT_TRUE(k->tabuk && k->tabuk->activeSelf());
+    const auto* t = k->tabuk->GetComponent<game::Tabuk>();
+    EXPECT_EQ(t->oyunYonetimiScript, &m);
+    bool caliyor = false;
+    for (const plat::AudioSource* s : t->gidaklama) caliyor = caliyor || (s && s->isPlaying());
+    EXPECT_EQ(caliyor, efekt);
   }
 }
 

@@ -195,7 +195,8 @@ void KarakterKontrolcu::YetenegiUygula(int yetenekNo) {
       orijinalYurumeHizKatsayisi += 0.08f;
       AnimFloat("YurumeHizCarpani", yurumeHizKatsayisi);
       if (tabuk && tabuk->activeInHierarchy())
-        if (auto* t = tabuk->GetComponent<Tabuk>()) t->takipHizi = yurumeHizKatsayisi * maximumHiz;
+        if (auto* t = tabuk->GetComponent<Tabuk>())
+          t->takipHizi = yurumeHizKatsayisi * (yapayZeka ? yzOrjinalMaximumHiz : maximumHiz);
       break;
     }
     case 6:  // continuous healing
