@@ -10,6 +10,7 @@
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -385,6 +386,23 @@ TEST_F(DogArena, TheEndOfTheMatchStopsTheDogForGood) {
   EXPECT_GT(kopek->sonrakiHareketKarari - plat::Time::time, 9000.f);
 }
 
+TEST_F(DogArena, HidingSwitchesTheBodyArmourAndBarAndShowingBringsThemBack) {
+  Kur(9, /*zirh=*/true);
+  Frames(1);
+  auto govde = [&] { return kopek->govdeMeshGOlar[9]->GetComponent<plat::SkinnedMeshRenderer>()->enabled(); };
+  kopek->MeshleriGizle();
+  EXPECT_TRUE(kopek->meshlerGizli);
+  EXPECT_FALSE(govde());
+  EXPECT_FALSE(kopek->zirhlar[3]->activeSelf());
+  EXPECT_FALSE(kopek->basliklar[3]->activeSelf());
+  EXPECT_FALSE(Bar(kopek));
+  kopek->MeshleriGoster();
+  EXPECT_FALSE(kopek->meshlerGizli);
+  EXPECT_TRUE(govde());
+  EXPECT_TRUE(kopek->zirhlar[3]->activeSelf());
+  EXPECT_TRUE(Bar(kopek));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The chicken.
 
@@ -441,6 +459,17 @@ TEST_F(ChickenArena, AFarRivalsChickenComesWithoutItsBeamAtTheRivalsUnslowedPace
   ASSERT_TRUE(r->tabuk->activeSelf());
   EXPECT_FALSE(r->tabukBeamUp->activeSelf());
   EXPECT_FLOAT_EQ(r->tabuk->GetComponent<Tabuk>()->takipHizi, 1.1f * 6.f);
+}
+
+TEST_F(ChickenArena, HidingSwitchesEveryRendererNamedMesh) {
+  Tabuk* t = Getir();
+  std::vector<plat::Renderer*> r;
+  t->object()->GetComponentsInChildren<plat::Renderer>(r, true);
+  ASSERT_FALSE(r.empty());
+  t->MeshleriGizle();
+  for (auto* x : r) EXPECT_FALSE(x->enabled()) << x->object()->name();
+  t->MeshleriGoster();
+  for (auto* x : r) EXPECT_TRUE(x->enabled()) << x->object()->name();
 }
 
 TEST_F(ChickenArena, ItFetchesThePickupsNearItsOwnerTheFirstFoundOnATie) {
