@@ -6,9 +6,11 @@
 
 #include "creatures/CreatureArena.h"
 #include "game/creatures/KopekOyun.h"
+#include "game/creatures/Kurt.h"
 #include "game/creatures/Tabuk.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
@@ -401,6 +403,36 @@ TEST_F(DogArena, HidingSwitchesTheBodyArmourAndBarAndShowingBringsThemBack) {
   EXPECT_TRUE(govde());
   EXPECT_TRUE(kopek->zirhlar[3]->activeSelf());
   EXPECT_TRUE(Bar(kopek));
+}
+
+// The wolf no match makes: placed by hand with an owner, it follows, closes in and bites for half.
+TEST_F(DogArena, AWolfFollowsItsOwnerAndBitesForHalfWithinFour) {
+  Kur(-1);
+  plat::Object* o = scene().CreateObject("Kurt");
+  o->transform().SetPosition({-8.f, 0.f, 0.f});
+  auto* ajan = o->AddComponent<plat::NavMeshAgent>();
+  auto* kurt = o->AddComponent<game::Kurt>();
+  kurt->sahip = oyuncu->object();
+  kurt->hasarMiktari = 20.f;
+  kurt->BaslangicAyarlari();
+  RunSeconds(3.f);
+  EXPECT_EQ(kurt->mod, "Dur");
+  const plat::Transform& s = oyuncu->transform();
+  EXPECT_LT(plat::Distance(o->transform().position(), s.position() + 4.f * s.forward() + 2.f * s.right()), 3.6f);
+
+  YaratikAI* y = DuranYaratik({o->transform().position().x + 1.5f, 0.f, o->transform().position().z});
+  kurt->saldirilacak = y->object();
+  kurt->saldirilacakYaratikAI = y;
+  kurt->hareketKarariVer();
+  EXPECT_EQ(kurt->mod, "Saldir");
+  EXPECT_FLOAT_EQ(ajan->speed, 0.f);
+  const float once = y->saglik;
+  kurt->isir();
+  EXPECT_LT(y->saglik, once);
+  EXPECT_GE(y->saglik, once - 10.f * 1.5f);  // half of 20, with room for the creature's own damage factors
+  kurt->sahipOlu = true;
+  Frames(1);
+  EXPECT_FLOAT_EQ(ajan->speed, 0.f);
 }
 
 // ---------------------------------------------------------------------------------------------
