@@ -84,6 +84,7 @@ void PrintUsage(FILE* out) {
                "  --character N         the player's character, 0 to 14\n"
                "  --boss N              the last boss beaten, 0 to 4\n"
                "  --tutorial            play the tutorial\n"
+               "  --dogs P,R1,R2,R3     dog numbers of the player and the rivals (0 to 11, -1 none)\n"
                "in the window:\n"
                "  mouse or touch        work the buttons (pressed while held, as the fire button wants)\n"
                "  W A S D, arrow keys   move the on-screen joystick\n"
@@ -149,6 +150,11 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
       slot = n;
     } else if (a == "--tutorial") {
       o.launch.tutorial = true;
+    } else if (a == "--dogs") {
+      if (!value(v)) return false;
+      std::array<int, 4> dogs{};
+      if (!game::ParseDogs(std::string(v), dogs, err)) return false;
+      o.launch.dogs = dogs;
     } else if (a == "--report" || a == "--input") {
       if (!value(v)) return false;
       if (v.empty()) {

@@ -5,6 +5,7 @@
 #include "game/creatures/GoktenYerDecal.h"
 #include "game/creatures/KayaRotasyon.h"
 #include "game/creatures/KopekOyun.h"
+#include "game/creatures/Kurt.h"
 #include "game/creatures/Tabuk.h"
 #include "game/creatures/TepeBariGenel.h"
 #include "game/creatures/TestereMisiliDondurme.h"
@@ -212,8 +213,25 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<DwarfVariliDondurme>();
   reg.Register<TestereMisiliDondurme>();
   reg.Register<KayaRotasyon>();
+  // The companions and their animation events.
   reg.Register<Tabuk>();
+  reg.RegisterMethod<Tabuk>("IdleBitti", &Tabuk::IdleBitti);
+  reg.RegisterMethod<Tabuk>("YemeBitti", &Tabuk::YemeBitti);
+  reg.RegisterMethod<Tabuk>("KafaCevirmeBitti", &Tabuk::KafaCevirmeBitti);
   reg.Register<KopekOyun>();
+  reg.RegisterMethod<KopekOyun>("isir", &KopekOyun::isir);
+  reg.RegisterMethod<KopekOyun>("Pencele", &KopekOyun::Pencele);
+  reg.RegisterMethod<KopekOyun>("SaldiriBitti", &KopekOyun::SaldiriBitti);
+  reg.RegisterMethod<KopekOyun>("IdleAnimBitti", &KopekOyun::IdleAnimBitti);
+  reg.RegisterMethod<KopekOyun>("UlumaBitti", &KopekOyun::UlumaBitti);
+  reg.RegisterMethod<KopekOyun>("SagaSolaBakmaBitti", &KopekOyun::SagaSolaBakmaBitti);
+  reg.RegisterMethod<KopekOyun>("KopekUluma", &KopekOyun::KopekUluma);
+  reg.Register<Kurt>();
+  reg.RegisterMethod<Kurt>("isir", &Kurt::isir);
+  reg.RegisterMethod<Kurt>("SaldiriBitti", &Kurt::SaldiriBitti);
+  reg.RegisterMethod<Kurt>("IdleAnimBitti", &Kurt::IdleAnimBitti);
+  reg.RegisterMethod<Kurt>("UlumaBitti", &Kurt::UlumaBitti);
+  reg.RegisterMethod<Kurt>("SagaSolaBakmaBitti", &Kurt::SagaSolaBakmaBitti);
 
   // Class-wide state that outlives scenes, so a fresh start can be had without a new process.
   plat::RegisterStaticReset("game.ArayuzYonetim", [] { ArayuzYonetim::SinifDurumunuSifirla(); });

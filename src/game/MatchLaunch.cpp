@@ -1,5 +1,7 @@
 #include "game/MatchLaunch.h"
 
+#include <charconv>
+
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -104,7 +106,32 @@ bool PrepareMatchLaunch(const MatchLaunch& launch, std::string& scene, std::stri
     menu->DusmanKarakterNumaralariniBelirle();
     menu->YuklemeSahneOlustur();
   }
+  if (launch.dogs) {
+    // The worn dog of the player and the dog item in each rival's loadout.
+    const auto& d = *launch.dogs;
+    ArayuzYonetim::seciliKopekNo = d[0];
+    for (std::size_t i = 0; i < d.size(); ++i)
+      ArayuzYonetim::statikOyuncuEnvanteri[i][4] = d[i] < 0 ? -1 : ArayuzYonetim::kIlkKopekItemi + d[i];
+  }
   scene = "Ada";
+  return true;
+}
+
+bool ParseDogs(const std::string& text, std::array<int, 4>& dogs, std::string& error) {
+  error = "--dogs wants four dog numbers from -1 (none) to 11, as P,R1,R2,R3";
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < dogs.size(); ++i) {
+    const std::size_t end = i + 1 < dogs.size() ? text.find(',', start) : text.size();
+    if (end == std::string::npos || end == start) return false;
+    const std::string part = text.substr(start, end - start);
+    int n = 0;
+    const auto r = std::from_chars(part.data(), part.data() + part.size(), n);
+    if (r.ec != std::errc() || r.ptr != part.data() + part.size() || n < -1 || n >= ArayuzYonetim::kKopekSayisi)
+      return false;
+    dogs[i] = n;
+    start = end + 1;
+  }
+  error.clear();
   return true;
 }
 

@@ -35,8 +35,9 @@ class TepeBariGenel;
 //
 // The source is split by theme: YaratikAI.cpp (fields, creation, set-up, re-initialisation,
 // pools, hiding, end of match), YaratikAIDongu.cpp (animation switch, per-frame decisions, bar
-// placement) and YaratikAIBekleyen.cpp (the perception, damage, attack and death operations the
-// loop calls, which grow with their own code).
+// placement), YaratikAIAlgi.cpp (perception and targets), YaratikAIHasar.cpp (damage and status
+// effects), YaratikAIOlum.cpp (death and loot), YaratikAISaldiri.cpp and YaratikAIBoss.cpp (the
+// attacks' animation events and the bosses' special attacks).
 class YaratikAI : public plat::Component {
   PLAT_COMPONENT(YaratikAI)
 

@@ -1,5 +1,6 @@
 // The fighter's fields, set-up, first frame, physics step and end of the match.
 #include "game/fighters/KarakterKontrolcu.h"
+#include "game/creatures/KopekOyun.h"
 #include "game/NesneYardimcilari.h"
 
 #include <cmath>
@@ -78,6 +79,7 @@ void KarakterKontrolcu::Fields(plat::FieldVisitor& f) {
   f("tepeBariKirmiziFill", tepeBariKirmiziFill);
   f("tabuk", tabuk);
   f("tabukBeamUp", tabukBeamUp);
+  f("kopekOrnek", kopekOrnek);
   f("elektrikArki", elektrikArki);
   f("sarjorKapsayici", sarjorKapsayici);
   f("sarjorArkaPlan", sarjorArkaPlan);
@@ -531,7 +533,8 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
   atesEdilebilir = false;
   // 3.
   if (gercekOyuncu) OyuncuArayuzunuKapat(/*kristalDe=*/true);
-  // 4. The dog hears of the end with the companions.
+  // 4.
+  if (kopekGO && kopekScript) kopekScript->OyunuBitir();
   Goster(tepeBari, false);
   // 5.
   if (gercekOyuncu) {
@@ -552,7 +555,8 @@ void KarakterKontrolcu::sureDolmaIslemleri(int oyuncuSira) {
     kendiNMA->ResetPath();
     kendiNMA->SetEnabled(false);
   }
-  // 8. The chicken and the dog's bar come with the companions.
+  // 8.
+  KopekTabukSureDoldu();
 }
 
 }  // namespace game

@@ -52,9 +52,10 @@ struct Dusman {
 //
 // The source is split by theme: KarakterKontrolcu.cpp (fields, set-up, first frame, physics
 // step, end of match), KarakterKontrolcuOrtak.cpp (searches, materials, hiding, sounds, blood),
-// KarakterKontrolcuHareket.cpp (walking, after-animation step, balloon, houses and camera) and
-// KarakterKontrolcuBekleyen.cpp (the operations the weapon, firing, level, rival and dog code
-// fill in).
+// KarakterKontrolcuHareket.cpp (walking, after-animation step, balloon, houses and camera),
+// KarakterKontrolcuTablolar.cpp (the level tables), and one file per further theme: weapons,
+// magazines, loot, grenades, damage, firing, bullets, melee, levels, the rivals' decisions and
+// roles, the dog and chicken.
 class KarakterKontrolcu : public plat::Component {
   PLAT_COMPONENT(KarakterKontrolcu)
 
@@ -496,7 +497,7 @@ class KarakterKontrolcu : public plat::Component {
   plat::Routine GeriTep(plat::Vector3 yon, float guc, bool kritikVurus);
   void GercekOyuncuYaratigiOldurdu(plat::Object* oldurulenYaratik);
   void YZYaratikOldurdun();
-  // ---- Creatures: the attack notice (stand-in in KarakterKontrolcuYaratikBekleyen.cpp) ----
+  // ---- Creatures: the attack notice (KarakterKontrolcuKopek.cpp) ----
   // A creature is attacking this fighter: the fighter's dog takes it on.
   void SanaSaldiriyorum(plat::Object* saldiran);
   // How often it was called in this match.
@@ -520,8 +521,7 @@ class KarakterKontrolcu : public plat::Component {
   std::string olduren;       // name of the killing source, "" while alive (the run report's)
   float olumZamani = -1.f;   // game time of the death, -1 while alive (the run report's)
 
-  // ---- Operations of the rival and dog code that death calls (bodies in
-  // KarakterKontrolcuHasarBekleyen.cpp until those land) ----
+  // ---- Operations of the rival and dog code that death calls (KarakterKontrolcuYapayZeka.cpp) ----
   plat::Routine BekleHareketKarariVer(float beklemeSuresi);
   bool hareketKarariBeklet = false;
   KopekOyun* kopekScript = nullptr;
@@ -644,6 +644,13 @@ class KarakterKontrolcu : public plat::Component {
   std::array<int, 6> kararlar{};
   int alinanDonanim = 0;
   int oldurdugu = 0;
+
+  // ===== Dog and chicken (KarakterKontrolcuKopek.cpp) =====
+  plat::Object* kopekOrnek = nullptr;  // scene value: the dog template
+  // The dog while its object is active, or null: the level-ups and abilities act on it.
+  KopekOyun* AktifKopek() const;
+  // The dog's and the chicken's share of the end of the match.
+  void KopekTabukSureDoldu();
 
  private:
   const std::string& Ifade(int satir) const;

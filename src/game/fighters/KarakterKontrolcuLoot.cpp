@@ -5,6 +5,7 @@
 
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/NesneYardimcilari.h"
+#include "game/creatures/KopekOyun.h"
 #include "game/fighters/KarakterKontrolcuSilahOrtak.h"
 #include "game/fighters/OyuncuArayuz.h"
 #include "game/match/LootKontrol.h"
@@ -372,12 +373,12 @@ void KarakterKontrolcu::PowerUpAl(bool sglk, bool xp, bool para, bool kristal, i
 }
 
 // ---------------------------------------------------------------------------------------------
-// The level step of experience. The dog's share comes with the companions; the choice of
-// abilities with the levels.
+// The level step of experience; the choice of abilities with the levels.
 
 void KarakterKontrolcu::SeviyeAtla() {
   // 1. and 2.
   seviyeHasarCarpani *= 1.12f;
+  if (KopekOyun* kopek = AktifKopek()) kopek->hasarMiktari *= 1.12f;
   ++varolanSeviye;
   const std::string seviye = std::to_string(varolanSeviye);
   if (gercekOyuncu) Yaz(seviyeXPBariSeviyeMetin, seviye);
@@ -389,6 +390,8 @@ void KarakterKontrolcu::SeviyeAtla() {
     Yaz(saglikBariSaglikMetin, std::to_string(static_cast<int>(std::ceil(saglik))));
     Yaz(saglikBariSeviyeMetin, seviye);
   }
+  // 4.
+  if (KopekOyun* kopek = AktifKopek()) kopek->MaxSaglikBelirle(kopek->maxSaglik * 1.1f);
   // 5.
   ++yigilanYetenekSecimSayisi;
   if (yapayZeka || !(seviyeSecimPaneli && seviyeSecimPaneli->activeSelf())) LevelUpSecenegiSun();

@@ -169,8 +169,9 @@ void KarakterKontrolcu::YetenekSecimButonuTiklandi(int yetenekNo) {
 
 void KarakterKontrolcu::YetenegiUygula(int yetenekNo) {
   switch (yetenekNo) {
-    case 0:  // damage increase (the dog's share comes with the dog)
+    case 0:  // damage increase, the dog's bite too
       seviyeHasarCarpani *= 1.3f;
+      if (KopekOyun* kopek = AktifKopek()) kopek->hasarMiktari *= 1.3f;
       break;
     case 1:  // max health
       maxSaglik = std::nearbyint(maxSaglik * 1.3f);
@@ -187,12 +188,15 @@ void KarakterKontrolcu::YetenegiUygula(int yetenekNo) {
       atesEtmeHizKatsayisi += 0.4f;
       AnimFloat("AtesHiz", atesEtmeHizKatsayisi * SeciliSilahKaydi().atesEtmeHizi);
       break;
-    case 5: {  // running speed; a chicken already out follows at the new pace
+    case 5: {  // running speed; the dog speeds up alike, a chicken already out follows at the new pace
+      if (KopekOyun* kopek = AktifKopek(); kopek && yurumeHizKatsayisi != 0.f)
+        kopek->hareketHizi *= (yurumeHizKatsayisi + 0.08f) / yurumeHizKatsayisi;
       yurumeHizKatsayisi += 0.08f;
       orijinalYurumeHizKatsayisi += 0.08f;
       AnimFloat("YurumeHizCarpani", yurumeHizKatsayisi);
       if (tabuk && tabuk->activeInHierarchy())
-        if (auto* t = tabuk->GetComponent<Tabuk>()) t->takipHizi = yurumeHizKatsayisi * maximumHiz;
+        if (auto* t = tabuk->GetComponent<Tabuk>())
+          t->takipHizi = yurumeHizKatsayisi * (yapayZeka ? yzOrjinalMaximumHiz : maximumHiz);
       break;
     }
     case 6:  // continuous healing
@@ -228,6 +232,7 @@ void KarakterKontrolcu::YetenegiUygula(int yetenekNo) {
       saglik = std::nearbyint(saglik * 0.5f);
       SaglikGoster();
       seviyeHasarCarpani *= 1.5f;
+      if (KopekOyun* kopek = AktifKopek()) kopek->hasarMiktari *= 1.5f;
       break;
     case 16:  // loot collector
       StartRoutine(BekleTabukCikar());

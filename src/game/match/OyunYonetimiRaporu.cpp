@@ -1,5 +1,6 @@
 #include "game/match/OyunYonetimiRaporu.h"
 
+#include "game/creatures/KopekRaporu.h"
 #include "game/creatures/YaratikRaporu.h"
 #include "game/fighters/KameraKontrolcu.h"
 #include "game/fighters/KarakterKontrolcu.h"
@@ -349,6 +350,8 @@ ReportValue SavasciBolumu(const OyunYonetimi& m) {
       AtesAlanlari(*k, s);
       SeviyeAlanlari(*k, s);
       YapayZekaAlanlari(*k, s);
+      s.Set("dog", KopekRaporu(*k));
+      s.Set("chicken", TabukRaporu(*k));
     }
     liste.Push(std::move(s));
   }

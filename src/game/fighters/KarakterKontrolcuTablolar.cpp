@@ -1,6 +1,5 @@
-// The level tables the set-up builds, and the operations of the weapon, firing, level, rival and
-// dog code that the set-up, the first frame and the physics step call at their places. Each of
-// the latter grows with its part; until then it does the least that keeps the fighter sound.
+// The level tables the fighter's set-up builds: how often each ability may be taken and the
+// experience each level needs.
 #include "game/fighters/KarakterKontrolcu.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -21,7 +20,5 @@ void KarakterKontrolcu::SeviyeXPGereksinimleriniAta() {
   seviyeXPGereksinimleri = {10,  20,   25,   50,   75,   100,  125,  150,  175,  200, 450,
                             500, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900};
 }
-
-void KarakterKontrolcu::KopegiOlustur() {}
 
 }  // namespace game
