@@ -29,6 +29,11 @@ class KopekOyun : public plat::Component {
   // The owner died.
   void sahipOldu();
 
+  // ---- Hiding on a hidden upper floor (bodies in KopekTabukGizlemeBekleyen.cpp) ----
+  void MeshleriGizle();
+  void MeshleriGoster();
+  bool meshlerGizli = false;
+
   float maxSaglik = 100.f;
   float saglik = 100.f;
   bool olu = false;

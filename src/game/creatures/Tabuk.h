@@ -19,6 +19,11 @@ class Tabuk : public plat::Component {
   bool sahipOlu = false;
   // The speed at which it follows its owner; the owner's speed ability raises it.
   float takipHizi = 8.f;
+
+  // ---- Hiding on a hidden upper floor (bodies in KopekTabukGizlemeBekleyen.cpp) ----
+  void MeshleriGizle();
+  void MeshleriGoster();
+  bool meshlerGizli = false;
 };
 
 }  // namespace game

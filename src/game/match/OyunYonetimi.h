@@ -457,6 +457,15 @@ class OyunYonetimi : public plat::Component {
   std::vector<std::string> bossBossGorselleri;
   std::array<plat::Object*, 5> oyunSonuSiralamaEfektleri{};
 
+  // ---- Scene load and the tutorial's end (OyunYonetimiSahneYukleBekleyen.cpp, OyunYonetimiOgretici.cpp) ----
+  // Loads `sahneAdi` behind the loading bar, which follows the load's progress.
+  plat::Routine SahneYukle(std::string sahneAdi);
+  // The end of a run in tutorial mode: the match stops, nothing is counted, stored, paid or
+  // posted, and the tutorial loads again a few seconds later.
+  static constexpr float kOgreticiYenidenBaslamaSuresi = 3.f;
+  void OgreticideOyunuBitir(const std::string& neden);
+  plat::Routine BekleOgreticiyiYenidenYukle();
+
   // ---- Kill counts of the run report ----
   // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
   std::map<std::string, int> yaratikOldurmeleri;
