@@ -161,6 +161,8 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("copToplamaSayisi", plat::GarbageCollector::collectCount());
   v.Set("hedefFrameHizi", plat::Application::targetFrameRate());
   v.Set("golgeMesafesi", plat::RenderSettings::shadowDistance);
+  // The tutorial's walk and the two-storey houses.
+  OgreticiVeEvRaporu(m, v);
   return v;
 }
 
