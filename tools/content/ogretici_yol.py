@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The tutorial's walk for the scene "Ogretici": writes assets/scenes/OgreticiYol.json, pulled in
+"""The tutorial's walk for the scene "Ogretici": writes assets/templates/OgreticiYol.json, pulled in
 by scenes/Ogretici.json. It holds every object the tutorial controller refers to (circles with
 poles and stars, guiding arrows, obstacles, the walk's triggers), the two tutorial creatures and a
 two-storey house with its entrance, ground-floor and upper-floor volumes.
@@ -12,18 +12,17 @@ about three axe blows or six pistol shots. `WALK` lists the trigger centres in w
 tests/match/scripts/tutorial-walk.json and the tutorial's scenario test follow them.
 """
 import json
-import math
 import os
 
+import bina_ortak
+from bina_ortak import FLOOR_Y, box, obj
 from sahne_ortak import ui
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "assets", "scenes", "OgreticiYol.json")
+OUT = os.path.join(HERE, "..", "..", "assets", "templates", "OgreticiYol.json")
 
 CREATURE_HEALTH = 60
 HOUSE = (0.0, 19.0)     # centre of the house's footprint (x, z)
-HALF = 5.0              # half width of the house
-FLOOR_Y = 3.5           # top of the upper floor's slab
 
 # (message, object name, position, size, starts on) in walking order.
 WALK = [
@@ -53,37 +52,6 @@ WALK = [
 ]
 WEREWOLF = (0, 0, 7)
 LIZARD = (-26, 0, 19)
-
-
-def box(size, color=None, solid=True, trigger=False):
-    comps = []
-    if solid or trigger:
-        c = {"type": "BoxCollider"}
-        if trigger:
-            c["fields"] = {"isTrigger": True}
-        comps.append(c)
-    if color:
-        comps.append({"type": "MeshRenderer", "fields": {"shape": "box", "color": list(color)}})
-    return comps
-
-
-def obj(name, pos, comps=(), children=(), scale=None, active=True, tag=None, layer=None, rotation=None):
-    o = {"name": name, "position": [float(v) for v in pos]}
-    if scale:
-        o["scale"] = [float(v) for v in scale]
-    if rotation:
-        o["rotation"] = [float(v) for v in rotation]
-    if tag:
-        o["tag"] = tag
-    if layer is not None:
-        o["layer"] = layer
-    if not active:
-        o["active"] = False
-    if comps:
-        o["components"] = list(comps)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def particles(name, pos, color, active=True, children=()):
@@ -159,52 +127,6 @@ def creature(template, pos, extra=None):
             "active": False, "fields": {"YaratikAI": f}}
 
 
-def house():
-    """A two-storey house: entrance volume, ground-floor volume, upper floor `evOrta`, roof."""
-    cx, cz = HOUSE
-    h = HALF
-    wall = (0.85, 0.8, 0.7, 1)
-    parts = []
-    # Ground-floor walls: south with a door at x in [-1.5, 1.5], west with a door at z in [17.5, 20.5].
-    parts.append(obj("DuvarGuneySol", (-3.25, 1.5, -h), box((1, 1, 1), wall), scale=(3.5, 3, 0.3)))
-    parts.append(obj("DuvarGuneySag", (3.25, 1.5, -h), box((1, 1, 1), wall), scale=(3.5, 3, 0.3)))
-    parts.append(obj("DuvarKuzey", (0, 1.5, h), box((1, 1, 1), wall), scale=(10, 3, 0.3)))
-    parts.append(obj("DuvarDogu", (h, 1.5, 0), box((1, 1, 1), wall), scale=(0.3, 3, 10)))
-    parts.append(obj("DuvarBatiGuney", (-h, 1.5, -3.25), box((1, 1, 1), wall), scale=(0.3, 3, 3.5)))
-    parts.append(obj("DuvarBatiKuzey", (-h, 1.5, 3.25), box((1, 1, 1), wall), scale=(0.3, 3, 3.5)))
-    # Stairs along the east wall, from the south up to the upper floor's slab.
-    run, rise = 8.0, FLOOR_Y
-    angle = math.degrees(math.atan2(rise, run))
-    parts.append(obj("Merdiven", (3.75, rise / 2 - 0.1, -0.5), box((1, 1, 1), (0.6, 0.5, 0.4, 1)),
-                     scale=(2, 0.2, math.hypot(run, rise)), rotation=(-angle, 0, 0)))
-    # The upper floor: its slab (with the collider dropped weapons hang below), its walls, an
-    # equipment point, and its own trigger volume.
-    floor = (0.7, 0.6, 0.5, 1)
-    slab = obj("UstKatZemin", (-1.25, FLOOR_Y - 0.25, 0), [{"type": "MeshRenderer", "fields": {
-        "shape": "box", "color": list(floor)}}], scale=(7.5, 0.5, 10), children=[
-        obj("UstKatZeminOrtaKisim", (0, 0, 0), [{"type": "BoxCollider"}])])
-    upper_walls = obj("UstKatDuvarlari", (0, FLOOR_Y + 1.25, 0), [{"type": "MeshRenderer", "fields": {
-        "shape": "box", "color": list(wall)}}], scale=(10, 2.5, 0.3), children=[
-        obj("UstKatPencere", (0, 0, 0), [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.8, 1, 1]}}])])
-    spawn = obj("UstKatDonanimNoktasi", (-3, FLOOR_Y, 3), tag="DonanimSpawnNoktasi", children=[
-        obj("NoktaIsareti", (0, 0.05, 0), [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [1, 1, 1, 0.4]}}])])
-    ev_orta = obj("EvOrta", (0, 0, 0), [
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [10, 3, 10], "center": [0, FLOOR_Y + 1.5, 0]}},
-        {"type": "GirisCikisUstKat"},
-    ], children=[slab, upper_walls, spawn], layer="Tetik")
-    ev_ust = obj("EvUst", (0, FLOOR_Y + 3.2, 0), [{"type": "MeshRenderer", "fields": {
-        "shape": "box", "color": [0.6, 0.25, 0.2, 1]}}], scale=(10.6, 0.4, 10.6))
-    entrance = obj("EvGirisi", (0, 0, 0), [
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [11, 8, 11], "center": [0, 4, 0]}},
-        {"type": "EvGirisCikisHabercisi", "fields": {"ikiKatliEv": True}},
-    ], layer="Tetik")
-    ground = obj("EvAltKat", (0, 0, 0), [
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [10, 7, 10], "center": [0, 3.5, 0]}},
-        {"type": "GirisCikisIkiKat", "fields": {"evUst": {"ref": "EvUst"}, "evOrta": {"ref": "EvOrta"}}},
-    ], layer="Tetik")
-    return obj("OgreticiEvi", (cx, 0, cz), children=[entrance, ground] + parts + [ev_orta, ev_ust])
-
-
 def upper_pieces():
     """The helmet, the pistol and the ammunition upstairs, each in its circle."""
     out = []
@@ -274,7 +196,7 @@ def walk_objects():
     out += arrows()
     out.append(obj("atesEtmeGostergeOku", (0, 0, 0), active=False))
     out += obstacles()
-    out.append(house())
+    out.append(bina_ortak.iki_katli_ev("OgreticiEvi", HOUSE))
     out += upper_pieces()
     out.append(creature("RakipWerewolf", WEREWOLF))
     out.append(creature("RakipLizardWarrior", LIZARD))
@@ -282,7 +204,7 @@ def walk_objects():
 
 
 def write():
-    doc = {"objects": walk_objects()}
+    doc = {"include": ["scenes/Yaratik.json"], "objects": walk_objects()}
     head = ("// Generated by tools/content/ogretici_yol.py: the tutorial's walk (circles, arrows,\n"
             "// obstacles, triggers), its two creatures and its two-storey house. Do not edit by hand.\n")
     with open(OUT, "w") as f:
