@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "game/creatures/KopekOyun.h"
 #include "game/creatures/Tabuk.h"
