@@ -1,5 +1,7 @@
 #include "game/match/Ogretici.h"
 
+#include <algorithm>
+
 #include "game/NesneYardimcilari.h"
 #include "game/creatures/YaratikAI.h"
 #include "game/fighters/KarakterKontrolcu.h"
@@ -136,8 +138,15 @@ void Ogretici::Start() {
   asamaNo = 2;
   AsamaRaporla();
   StartRoutine(GecBaslangic());
-  auto kur = [](plat::Object* y) {
-    if (auto* ai = y ? y->GetComponent<YaratikAI>() : nullptr) ai->HavuzStart();
+  // Set up, and made a target of the player's fighter: no spawn of the match brings these two,
+  // and a creature that is no fighter's target cannot be struck or shot.
+  auto kur = [this](plat::Object* y) {
+    auto* ai = y ? y->GetComponent<YaratikAI>() : nullptr;
+    if (!ai) return;
+    ai->HavuzStart();
+    if (oyuncuScript && std::find(oyuncuScript->vurulabilecekler.begin(), oyuncuScript->vurulabilecekler.end(), y) ==
+                            oyuncuScript->vurulabilecekler.end())
+      oyuncuScript->vurulabilecekler.push_back(y);
   };
   Goster(yaratik1, true);
   kur(yaratik1);
