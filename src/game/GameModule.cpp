@@ -23,7 +23,12 @@
 #include "game/fighters/TirmanmaOrtalayici.h"
 #include "game/fighters/YetenekSecimButonu.h"
 #include "game/fighters/ElektrikArki.h"
+#include "game/match/EvGirisCikisHabercisi.h"
+#include "game/match/GirisCikisIkiKat.h"
+#include "game/match/GirisCikisTekKat.h"
 #include "game/match/GirisCikisUstKat.h"
+#include "game/match/Ogretici.h"
+#include "game/match/OgreticiTetik.h"
 #include "game/match/LootDusme.h"
 #include "game/match/LootKontrol.h"
 #include "game/match/OkKopru.h"
@@ -134,6 +139,15 @@ void RegisterGameComponents(plat::ComponentRegistry& reg) {
   reg.Register<OkKopru>();
   reg.Register<KanScript>();
   reg.Register<GirisCikisUstKat>();
+  // Buildings and the tutorial.
+  reg.Register<EvGirisCikisHabercisi>();
+  reg.Register<GirisCikisTekKat>();
+  reg.Register<GirisCikisIkiKat>();
+  reg.Register<Ogretici>();
+  reg.Register<OgreticiTetik>();
+  reg.RegisterMethod<Ogretici>("EgitimiBitirButonuTiklandi", &Ogretici::EgitimiBitirButonuTiklandi);
+  reg.RegisterMethod<Ogretici>("joysticktenParmaginiKaldirTamamButonTiklandi",
+                               &Ogretici::joysticktenParmaginiKaldirTamamButonTiklandi);
 
   // Fighters.
   reg.Register<KarakterKontrolcu>();

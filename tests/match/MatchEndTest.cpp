@@ -261,7 +261,7 @@ TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   EXPECT_EQ(plat::prefs::Secure().GetInt("YZZorluk"), 2);
 }
 
-TEST_F(MatchEnd, TheTutorialScoresNothingAndThePlayersDeathEndsNoMatchThere) {
+TEST_F(MatchEnd, TheTutorialScoresNothingAndThePlayersDeathPostsNoMatchRecord) {
   MatchLaunch l;
   l.tutorial = true;
   auto& m = Launch(l);
@@ -271,7 +271,7 @@ TEST_F(MatchEnd, TheTutorialScoresNothingAndThePlayersDeathEndsNoMatchThere) {
   EXPECT_EQ(m.oyuncuYaratikOldurmeSayisi, 0);
   m.OyuncuOldu("OyuncuKarakter", m.oyuncuKarakter);
   EXPECT_EQ(m.olenKisiSayisi, 1);
-  EXPECT_FALSE(m.oyunBitti);
+  EXPECT_TRUE(m.oyunBitti);  // the tutorial starts again a little later
   EXPECT_TRUE(Kayitlar().empty());
 }
 

@@ -46,6 +46,7 @@ assert c["pool"] + c["spawned"] == 562 and c["chestPool"] == 4, c
 assert c["active"] == c["yaratikSayisi"] and c["beklenenYaratikSayisi"] == 76, c
 assert c["countedDeaths"] == 0 and c["summonedDeaths"] == 0 and c["sentToPlayer"] >= 0, c
 assert p["cadir"] == 4 and p["kristal"] == 0, p
+assert [h["isim"] for h in m["houses"]] == ["IkiKatliEv1", "IkiKatliEv2", "IkiKatliEv3"], m["houses"]
 assert m["points"]["equipment"] >= 80 and m["points"]["tents"] == 4 and m["points"]["chests"] >= 4, m["points"]
 print("report ok:", json.dumps(m)[:160])
 PY
@@ -104,6 +105,11 @@ p = r["match"]["pools"]
 assert p["xp"] == 15 and p["para"] == 15 and p["kan"] == [10, 5, 5, 5, 5], p
 assert p["donanim"] == [] and p["cadir"] == 0 and p["kristal"] == 0, p
 assert r["menu"]["profile"]["TutorialTamamlandi"] is False
+# The walk stands at its first circle: step 2 reported, step 3 skipped while it was in flight.
+w = r["match"]["tutorialWalk"]
+assert w["asamaNo"] == 4 and w["raporlananAsamalar"] == [2] and w["kaskAlindi"] is False, w
+assert "tutorial:2" in r["web"]["actions"], r["web"]
+assert [h["isim"] for h in r["match"]["houses"]] == ["OgreticiEvi"] and not r["match"]["houses"][0]["katGizli"]
 print("tutorial ok")
 PY
     ;;

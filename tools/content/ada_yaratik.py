@@ -8,6 +8,7 @@ import json, math, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from yaratik_katalog import CATALOGUE, WAVE_KINDS
+from ada_binalar import FOOTPRINTS
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -29,7 +30,8 @@ def obstacles():
             if re.match(r'Engel\d+$', c['name']):
                 p, s = c['position'], c['scale']
                 out.append((p[0], p[2], s[0] / 2, s[2] / 2))
-    return out
+    # The houses of scenes/AdaBinalar.json.
+    return out + list(FOOTPRINTS)
 
 
 def clear(x, z, boxes):

@@ -8,6 +8,7 @@
 #include "game/creatures/TepeBariGenel.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "game/fighters/MermiDavranis.h"
+#include "game/match/Ogretici.h"
 #include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/anim/Animation.h"
@@ -83,6 +84,7 @@ void YaratikAI::Fields(plat::FieldVisitor& f) {
   f("bossNum", bossNum);
   f("bossKarakter", bossKarakter);
   f("ogreticiYaratik", ogreticiYaratik);
+  f("ogreticiScript", ogreticiScript);
   f("kanTuru", kanTuru);
   f("geriTepmeDirenci", geriTepmeDirenci);
   f("vurusHasari", vurusHasari);

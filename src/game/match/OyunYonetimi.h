@@ -458,6 +458,13 @@ class OyunYonetimi : public plat::Component {
   std::vector<std::string> bossBossGorselleri;
   std::vector<plat::Object*> oyunSonuSiralamaEfektleri;  // the result effects, entries 0 to 3 used
 
+  // ---- The tutorial's end (OyunYonetimiOgretici.cpp) ----
+  // The end of a run in tutorial mode: the match stops, nothing is counted, stored, paid or
+  // posted, and the tutorial loads again a few seconds later.
+  static constexpr float kOgreticiYenidenBaslamaSuresi = 3.f;
+  void OgreticideOyunuBitir(const std::string& neden);
+  plat::Routine BekleOgreticiyiYenidenYukle();
+
   // ---- Kill counts of the run report ----
   // Creature deaths by killer name, and the pickups creatures threw: [count, total amount].
   std::map<std::string, int> yaratikOldurmeleri;

@@ -176,6 +176,8 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
   v.Set("hedefFrameHizi", plat::Application::targetFrameRate());
   v.Set("golgeMesafesi", plat::RenderSettings::shadowDistance);
   BitisEkraniRaporuYaz(m, v);
+  // The tutorial's walk and the two-storey houses.
+  OgreticiVeEvRaporu(m, v);
   return v;
 }
 

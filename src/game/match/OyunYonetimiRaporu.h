@@ -18,4 +18,8 @@ void MacRaporunuSakla(OyunYonetimi& oyun);
 // Keeps the pools as they stand when play begins (after the first spawns) for "poolsAtStart".
 void MacHavuzlariniKaydet(const OyunYonetimi& oyun);
 
+// The tutorial's walk ("tutorialWalk", on the tutorial scene) and the upper floors of the
+// scene's two-storey houses ("houses") added to the "match" section `v`.
+void OgreticiVeEvRaporu(const OyunYonetimi& oyun, plat::ReportValue& v);
+
 }  // namespace game

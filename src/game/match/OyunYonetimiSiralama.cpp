@@ -89,9 +89,9 @@ void OyunYonetimi::OyuncuOldu(const std::string& oyuncuAdi, plat::Object* olenOy
   OyuncuyaPuanEkle(kSlotIsimleri[0], 0);
   if (static_cast<std::size_t>(s) < siralamaKutulari.size())
     Goster(BaskasindaBulIceren(siralamaKutulari[static_cast<std::size_t>(s)], "OlumCarpi"), true);
-  // 6. The tutorial has its own way with the player's death.
+  // 6.
   if (s == 0) {
-    if (!ogretici) OyunuBitir("OyuncuOldu");
+    OyunuBitir("OyuncuOldu");
     return;
   }
   // 7. The three rivals are dead and the player lives.
@@ -155,6 +155,7 @@ void YaratiklariDurdur(const std::vector<plat::Object*>& aktif) {
 void OyunYonetimi::OyunuBitir(const std::string& neden) {
   // 1-5.
   if (oyunBitti) return;
+  if (ogretici) return OgreticideOyunuBitir(neden);
   auto& sec = plat::prefs::Secure();
   Goster(seviyeSecimGO, false);
   Goster(joystickCanvasGO, false);
