@@ -50,6 +50,11 @@ class DogArena : public CreatureArena {
     r->kameraKomponent = oyuncu->kameraKomponent;
     r->oyunModu = 1;
     r->kopekNo = kopekNo;
+    // The rival stands and keeps the nearness the test gives it: after its first frame its own
+    // near check, speed easing and move decisions are held.
+    Frames(1);
+    r->StopAllRoutines();
+    r->hareketKarariBeklet = true;
     r->KopegiOlustur();
     return r;
   }

@@ -154,6 +154,8 @@ TEST_F(MatchEnd, WithTheRivalsDeadThePlayerMayFinishFastOrPlayOn) {
     game::web::Gonderilenler() = {};
     auto& m = Launch(Mode(1, 0));
     Frames(1);
+    // The idle player must outlive the creatures' blows while play goes on.
+    Savasci(m.oyuncuKarakter)->maxSaglik = Savasci(m.oyuncuKarakter)->saglik = 50000.f;
     m.OyuncuyaPuanEkle("OyuncuKarakter", 8);
     Oldur(m, m.dusmanKarakter1, m.oyuncuKarakter);
     Oldur(m, m.dusmanKarakter3, m.dusmanKarakter2);
@@ -232,11 +234,13 @@ TEST_F(MatchEnd, TheBossVictoryStoresTheBossAloneAndComesOnlyBeforeAnEnd) {
 
 TEST_F(MatchEnd, AScoredMatchWithADeathReportsItsPlacesTrophiesAndRecord) {
   auto& m = Launch(Mode(1, 0), 4);
-  // The rivals stand, so the points and the one death are the scripted ones.
-  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) Savasci(r)->hareketKarariBeklet = true;
   Frames(1);
-  // The idle player must outlive the creatures' blows for the clock to run out.
-  Savasci(m.oyuncuKarakter)->maxSaglik = Savasci(m.oyuncuKarakter)->saglik = 1e9f;
+  // The points and the one death are the scripted ones: the rivals neither move nor shoot (their
+  // behaviour is switched off), and every fighter outlives the creatures' blows, so only the
+  // scripted killing blow kills.
+  for (plat::Object* r : {m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3}) Savasci(r)->SetEnabled(false);
+  for (plat::Object* f : {m.oyuncuKarakter, m.dusmanKarakter1, m.dusmanKarakter2, m.dusmanKarakter3})
+    Savasci(f)->maxSaglik = Savasci(f)->saglik = 50000.f;
   const std::pair<const char*, int> puanlar[] = {{"OyuncuKarakter", 4}, {"DusmanKarakter1", 8}, {"OyuncuKarakter", 6},
                                                  {"DusmanKarakter2", 2}, {"DusmanKarakter2", 6}, {"DusmanKarakter3", 6}};
   for (auto [ad, puan] : puanlar) {

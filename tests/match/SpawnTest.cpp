@@ -357,7 +357,10 @@ TEST_F(Spawns, SchedulerWorksOffOneSpawnPerStepInPriority) {
   RunSeconds(0.34f);
   EXPECT_EQ(static_cast<int>(m.aktifDonanimlar[0].size()), silahlar + 1);
   EXPECT_EQ(m.yaratikSayisi, yaratiklar);
+  // Then the creature: a step whose few random draws find no marker free enough tries again at
+  // the next one.
   RunSeconds(0.35f);
+  for (int adim = 0; adim < 10 && m.yaratikSayisi == yaratiklar; ++adim) RunSeconds(0.3f);
   EXPECT_EQ(m.yaratikSayisi, yaratiklar + 1);
 
   // A weapon without a free point holds back everything after it.

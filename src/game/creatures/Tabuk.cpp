@@ -133,9 +133,15 @@ void Tabuk::YemeBitti() { AnimBool("Ye", false); }
 
 void Tabuk::KafaCevirmeBitti() { AnimBool("KafaCevir", false); }
 
-void Tabuk::MeshleriGizle() { kopek_ortak::MeshRendererlari(object(), false); }
+void Tabuk::MeshleriGizle() {
+  meshlerGizli = true;
+  kopek_ortak::MeshRendererlari(object(), false);
+}
 
-void Tabuk::MeshleriGoster() { kopek_ortak::MeshRendererlari(object(), true); }
+void Tabuk::MeshleriGoster() {
+  meshlerGizli = false;
+  kopek_ortak::MeshRendererlari(object(), true);
+}
 
 void Tabuk::AnimBool(const char* isim, bool deger) {
   if (animKontrol) animKontrol->SetBool(isim, deger);

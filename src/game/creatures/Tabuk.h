@@ -41,6 +41,7 @@ class Tabuk : public plat::Component {
   void KafaCevirmeBitti();
   void MeshleriGizle();
   void MeshleriGoster();
+  bool meshlerGizli = false;  // hidden by a hidden upper floor
 
   // The owner fighter.
   plat::Ref<plat::Object> sahip;
