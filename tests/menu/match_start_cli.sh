@@ -3,7 +3,8 @@
 #   match_start_cli.sh GAME PROFILE_TOOL
 # A finished-tutorial profile presses the start button; the loading screen runs its search and bar
 # and the match scene takes over with the hand-over as the button drew it; the same seed draws the
-# same hand-over again; without a connection the network window shows and the menu stays.
+# same hand-over again; played to its end screen the match leads back to the menu; without a
+# connection the network window shows and the menu stays.
 set -u
 game=$1 profile=$2
 work=$(mktemp -d)
@@ -42,6 +43,26 @@ for row in h["statikOyuncuEnvanteri"][1:]:
     assert row[0] in (23, 26, 27, 28, 29, 30, 31, 32), row
 assert "oyuntiklandi" in a["web"]["actions"], a["web"]["actions"]
 print("road ok:", json.dumps(h)[:200])
+PY
+
+# The whole road: the same press, the match played to its end screen (collect, then OK, at the
+# match's own times shifted by the loading), and back in the menu with the match counted.
+profil e
+echo '[{"t": 0.5, "click": "Button_Battle"}, {"t": 210, "click": "oyunSonuUcKatAl"},
+       {"t": 213, "click": "oyunSonuTamamButonu"}]' >"$work/road.json"
+"$game" --headless --data-dir "$work/e" --scene Arayuz --input "$work/road.json" --seconds 240 --seed 9 \
+  --report "$work/e.json" >"$work/out" 2>&1 || { cat "$work/out"; fail "road run"; }
+python3 - "$work/e.json" "$work/a.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+a = json.load(open(sys.argv[2]))
+assert r["scene"] == "Arayuz", r["scene"]
+assert r["menu"]["handover"] == a["menu"]["handover"], "the same seed draws the same hand-over"
+m = r["match"]
+assert m["oyunBitti"] is True and m["bitis"]["yuklemeSahneGO"] is True, m["bitis"]
+p = r["menu"]["profile"]
+assert p["OyunBitirmeSayisi"] == 6, p["OyunBitirmeSayisi"]
+print("whole road ok:", m["bitisNedeni"], p["Para"])
 PY
 
 # Offline before the press: the network window after the short wait, and no match.
