@@ -406,7 +406,7 @@ void KarakterKontrolcu::FixedUpdate() {
           fedaiDurduruldu = true;
         else
           oyuncuyaGorunenDurduruldu = true;
-        plat::LogInfo("Fedai Durduruldu");
+        plat::LogDebug("Fedai Durduruldu");
         kendiNMA->ResetPath();
         kendiNMA->speed = 0.f;
         kendiNMA->SetVelocity(plat::Vector3(0.f));

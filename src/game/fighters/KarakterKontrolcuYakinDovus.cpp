@@ -80,11 +80,11 @@ void KarakterKontrolcu::YakinDovusAnimAktifLestir() { yakinDovusAnimAktif = true
 void KarakterKontrolcu::YakinDovusAnimPasiflestir() { yakinDovusAnimAktif = false; }
 
 plat::Routine KarakterKontrolcu::BekleYakinDovusKilidiKapat() {
-  plat::LogInfo("Yakin dovus kiliti rutin basladi");
+  plat::LogDebug("Yakin dovus kiliti rutin basladi");
   yakinDovusKilidiKapatmaRutinAktif = true;
   co_await plat::WaitForSeconds(0.3f);
   yakinDovusKilidiVar = false;
-  plat::LogInfo("Yakin dovus kiliti kapatildi");
+  plat::LogDebug("Yakin dovus kiliti kapatildi");
   yakinDovusKilidiKapatmaRutinAktif = false;
 }
 

@@ -7,6 +7,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // Engine log: one line per message on stderr. Tests can capture it.
 void Log(LogLevel level, std::string_view message);
+// Developer traces: dropped unless ADA_LOG=debug.
+inline void LogDebug(std::string_view m) { Log(LogLevel::Debug, m); }
 inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
 inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
 inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
