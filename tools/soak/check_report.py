@@ -78,14 +78,32 @@ def _clock(report, case, out):
             out.append("Day&Night ended by %r before its boss fight" % why)
 
 
-def _payment(report, out):
-    paid = (report.get("match") or {}).get("endScreen")
+def expected_profile(report, case):
+    """What a fresh profile must hold after the end screen of this run paid: {key: value}, or
+    None when the run did not get back to the menu through an end screen."""
+    paid = (report.get("match") or {}).get("bitis")
+    if report.get("scene") != "Arayuz" or not isinstance(paid, dict):
+        return None
+    steps = paid.get("xpAdimlari") or []
+    if not steps:
+        return None
+    want = {"OyuncuXP": int(str(steps[-1]).split("/")[0]), "OyuncuSeviye": paid.get("oyuncuSeviye")}
+    if case in ("mode0", "mode1"):
+        # A fresh profile's first finished match: the gold and place money, floored at 750,
+        # then the collect button's two more times.
+        g, m = paid.get("toplananParaGlobal", 0), paid.get("kazanilanSiralamaParasiGlobal", 0)
+        want["Para"] = max(750, g + m) + 2 * (g + m)
+    return want
+
+
+def _payment(report, case, out):
+    want = expected_profile(report, case)
     profile = (report.get("menu") or {}).get("profile")
-    if report.get("scene") != "Arayuz" or not isinstance(paid, dict) or not isinstance(profile, dict):
+    if not want or not isinstance(profile, dict):
         return
-    for key, want in (paid.get("stored") or {}).items():
-        if profile.get(key) != want:
-            out.append("profile %s is %r, the end screen stored %r" % (key, profile.get(key), want))
+    for key, value in want.items():
+        if profile.get(key) != value:
+            out.append("profile %s is %r, the end screen paid %r" % (key, profile.get(key), value))
 
 
 def check(report, case):
@@ -94,7 +112,7 @@ def check(report, case):
     _pools(report, out)
     _creatures(report, out)
     _clock(report, case, out)
-    _payment(report, out)
+    _payment(report, case, out)
     return out
 
 

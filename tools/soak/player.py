@@ -14,7 +14,7 @@ import sys
 FPS = 30
 # Ability cards, the end screen's collect and OK buttons and the victory screen's button.
 CARDS = ["YetenekSecimButonu0", "YetenekSecimButonu1"]
-AFTER_MATCH = ["OyunSonuOdulAlButon", "OyunSonuUcKatAlButon", "OyunSonuTamamButon", "BossBitisTamamButon"]
+AFTER_MATCH = ["oyunSonuUcKatAl", "oyunSonuTamamButonu", "BossBitisekraniButon"]
 
 
 def script(seed, seconds, tutorial=False):

@@ -57,6 +57,18 @@ def start_web(binary, mode, log):
     raise RuntimeError("the local web service did not start")
 
 
+def stored_profile(args, data_dir, want):
+    """The profile on disk after the run, read back as the game reads it, must hold what the end
+    screen paid."""
+    out = []
+    for key, value in (want or {}).items():
+        got = subprocess.run([args.profile, "--data-dir", data_dir, "get", key], capture_output=True, text=True)
+        if got.returncode != 0 or got.stdout.strip() != str(value):
+            out.append("stored %s is %r (exit %d), the end screen paid %r" %
+                       (key, got.stdout.strip(), got.returncode, value))
+    return out
+
+
 def run_one(args, case, seed, web_mode):
     name, options, seconds = case
     work = tempfile.mkdtemp(prefix="soak-%s-%d-" % (name, seed), dir=args.tmp)
@@ -110,7 +122,9 @@ def run_one(args, case, seed, web_mode):
         try:
             with open(report, "rb") as f:
                 text = f.read()
-            what += check_report.check(json.loads(text), name)
+            parsed = json.loads(text)
+            what += check_report.check(parsed, name)
+            what += stored_profile(args, os.path.join(work, "data"), check_report.expected_profile(parsed, name))
             if args.twice:
                 again = os.path.join(work, "report-again.json")
                 # The second run starts from a fresh profile as the first did.
@@ -150,12 +164,14 @@ def main():
                    help="play every run twice and require byte-identical reports (no web service)")
     p.add_argument("--game", help="the game binary (default: BUILD/src/ada-rivals)")
     p.add_argument("--web", help="the web service binary (default: BUILD/tools/webservice/ada-webservice)")
+    p.add_argument("--profile", help="the profile tool (default: BUILD/tools/profile/ada-profile)")
     args = p.parse_args()
     args.game = args.game or os.path.join(args.build, "src", "ada-rivals")
     args.web = args.web or os.path.join(args.build, "tools", "webservice", "ada-webservice")
+    args.profile = args.profile or os.path.join(args.build, "tools", "profile", "ada-profile")
     if args.twice:
         args.web_runs = 0
-    for b in (args.game, args.web):
+    for b in (args.game, args.web, args.profile):
         if not os.access(b, os.X_OK):
             sys.exit("soak: %s is missing (build it first)" % b)
     os.makedirs(args.out, exist_ok=True)
