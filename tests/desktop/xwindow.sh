@@ -54,13 +54,14 @@ fi
 "$exe" --headless --mode 1 --seed 3 --seconds 0.1 --data-dir "$work/start-data" --report "$work/start.json" \
   >/dev/null || { echo "the headless start failed"; exit 1; }
 
-"$exe" --mode 1 --seed 3 --seconds 12 --width 960 --height 540 --data-dir "$work/data" \
+"$exe" --mode 1 --seed 3 --seconds 16 --width 960 --height 540 --data-dir "$work/data" \
   --report "$work/run.json" >"$work/game.log" 2>&1 &
 game=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "Ada Rivals" | head -1)
 [ -n "$win" ] || { echo "no game window appeared"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-sleep 3
+# The match takes a while to come up in a slow (sanitizer) build on a busy machine.
+sleep 6
 # Button centres in the 960 x 540 window: the goal window's OK, then the settings button at the
 # lower right (the goal window covers it while it is open).
 xdotool mousemove --window "$win" 480 380 click 1
