@@ -8,14 +8,15 @@ The walk runs north from the start point (0, 0, -10): the first circle, the firs
 "RakipWerewolf" behind the first obstacle, the second obstacle, the house (door in its south
 wall, stairs along its east wall, the helmet, pistol and ammunition upstairs), out through the
 west door and on to the second creature "RakipLizardWarrior". Tutorial creatures have 60 health:
-about four axe blows or five shots of the heavy pistol. They neither hunt nor flee, and every blow
-or shot knocks a creature back by 55 x push x frame time / resistance (2 m for a fist or axe at
-30 frames a second with resistance 1), without collision tests: at resistance 1 two blows put the
-first creature out of reach and a third sends it through the second obstacle, where the player
-cannot follow. Resistance 10 keeps them within a step (0.2 m a blow). The axe lies in the first
-circle ("Take the axe."); the helmet, the heavy pistol (the tutorial fills its magazine) and its
-ammunition upstairs are real pickups. `WALK` lists the trigger centres in walking order;
-tests/match/scripts/tutorial-walk.json and the tutorial's scenario test follow them.
+four axe blows, twelve punches or five shots of the heavy pistol. They neither hunt nor flee, and
+every blow or shot knocks a creature back by 55 x push x frame time / resistance (2 m for a fist
+or axe at 30 frames a second with resistance 1), without collision tests: at resistance 1 two
+blows put the first creature out of reach and a third sends it through the second obstacle,
+where the player cannot follow. Resistance 20 (0.1 m a blow) keeps it in reach of a player who
+stands and holds fire, even with the fist. The axe lies in the first circle ("Take the axe."); the
+helmet, the heavy pistol (the tutorial fills its magazine) and its ammunition upstairs are real
+pickups. `WALK` lists the trigger centres in walking order; the scripted walk
+(tools/content/ogretici_yuruyus.py) and the tutorial's scenario test follow them.
 """
 import json
 import os
@@ -28,7 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "templates", "OgreticiYol.json")
 
 CREATURE_HEALTH = 60
-CREATURE_KNOCKBACK_RESISTANCE = 10
+CREATURE_KNOCKBACK_RESISTANCE = 20
 HOUSE = (0.0, 19.0)     # centre of the house's footprint (x, z)
 
 # (message, object name, position, size, starts on) in walking order.
