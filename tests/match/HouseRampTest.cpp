@@ -31,10 +31,7 @@ class HouseRamp : public MatchFixture {
 };
 
 TEST_F(HouseRamp, ThePlayerWalksUpTheRampToTheUpperFloorAndDownAgainButNotOntoItsSide) {
-  MatchLaunch l;
-  l.tutorial = true;
-  Launch(l);
-  Frames(2);
+  LaunchTutorial();
   plat::Object* ev = Obj("OgreticiEvi");
   plat::Object* rampa = Obj("Merdiven");
   plat::Object* p = Obj("OyuncuKarakter");

@@ -25,10 +25,7 @@ class TutorialStrike : public MatchFixture, public ::testing::WithParamInterface
 
 TEST_P(TutorialStrike, HeldFireKillsTheFirstCreatureWithoutKnockingItOutOfReach) {
   const StrikeCase& c = GetParam();
-  MatchLaunch l;
-  l.tutorial = true;
-  Launch(l);
-  Frames(2);
+  LaunchTutorial();
   plat::Object* oyuncu = Obj("OyuncuKarakter");
   plat::Object* kurt = Obj("RakipWerewolf");
   game::KarakterKontrolcu* k = Savasci(oyuncu);
