@@ -128,6 +128,15 @@ class MatchFixture : public test::EngineFixture {
   // controller has run its creation when this returns; its first frame has not run yet.
   OyunYonetimi& Launch(const MatchLaunch& l, uint64_t seed = 7) { return Enter(Prepare(l, seed)); }
 
+  // The tutorial scene past its first frame: the walk stands at its first circle.
+  OyunYonetimi& LaunchTutorial() {
+    MatchLaunch l;
+    l.tutorial = true;
+    OyunYonetimi& m = Launch(l);
+    Frames(2);
+    return m;
+  }
+
   std::string Prepare(const MatchLaunch& l, uint64_t seed = 7) {
     plat::Random::Seed(seed);
     std::string sahne, hata;

@@ -113,6 +113,40 @@ assert [h["isim"] for h in r["match"]["houses"]] == ["OgreticiEvi"] and not r["m
 print("tutorial ok")
 PY
     ;;
+  # A scripted player walks the whole tutorial on the stick alone (tools/content/ogretici_yuruyus.py
+  # builds the script from the triggers): the first circle and its axe, the first creature axed,
+  # into the house and up its ramp, the helmet, pistol and ammunition, down and out, the second
+  # creature shot from afar; the finish window's button takes it to the menu with the gold paid.
+  tutorial_walk)
+    script=$(dirname "$0")/scripts/tutorial-walk.json
+    "$exe" --headless --tutorial --seconds 240 --seed 1 --data-dir "$work/data" --input "$script" \
+      --report "$work/r.json" >"$work/out" 2>&1 || { cat "$work/out"; exit 1; }
+    python3 - "$work/r.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert r["scene"] == "Arayuz", r["scene"]
+p = r["menu"]["profile"]
+assert p["TutorialTamamlandi"] is True and p["Para"] == 1250, p
+assert p["OyunBitirmeSayisi"] == 0, p
+w = r["match"]["tutorialWalk"]
+assert w["asamaNo"] == 25 and w["sonOlenYaratik"] == "RakipLizardWarrior", w
+assert w["kaskAlindi"] and w["tabancaAlindi"] and w["mermiAlindi"] and w["ucDonanimIslemiYapildi"], w
+s = w["raporlananAsamalar"]
+# Every step but those reached while a report was in flight; the stairs' and the upper floor's
+# steps (12 to 18) can only come from walking up the ramp.
+assert s[0] == 2 and s[-1] == 24 and s == sorted(set(s)) and 3 not in s and len(s) >= 18, s
+assert {8, 12, 13, 14, 22, 24} <= set(s) and len({15, 16, 17, 18} & set(s)) >= 3, s
+for a in ["tutorial:%d" % n for n in s]:
+    assert a in r["web"]["actions"], (a, r["web"]["actions"])
+assert not [a for a in r["web"]["actions"] if a.startswith("oyunbitti:")], r["web"]["actions"]
+h = r["match"]["houses"]
+assert [x["isim"] for x in h] == ["OgreticiEvi"] and h[0]["katGizli"] is False, h
+f = r["fighters"][0]
+assert f["slotlar"] == ["SM_Wep_Fireaxe_01", "SM_Wep_Pistol_Heavy_01"] and f["vuruslar"] >= 4, f
+assert f["olu"] is False, f
+print("tutorial walked:", s, f["konum"])
+PY
+    ;;
   # The fighters as the set-up leaves them: character 11's hair, the rivals' roles, the support
   # loot of a new player.
   fighter_setup)

@@ -15,6 +15,12 @@ import math
 HALF = 5.0
 FLOOR_Y = 3.5
 WALL = (0.85, 0.8, 0.7, 1)
+# The stairs: a 2 m wide ramp along the east wall, from its foot 1.35 m inside the south wall (room
+# to turn onto it: a walker cannot step onto its side) north to the upper floor's level 1.5 m short
+# of the north wall. House-local x and z.
+RAMP_X = 3.75
+RAMP_FOOT_Z = -HALF + 1.5
+RAMP_TOP_Z = HALF - 1.5
 
 
 def box(size, color=None, solid=True, trigger=False):
@@ -79,13 +85,19 @@ def entrance(two_storey):
 def iki_katli_ev(name, centre):
     """A two-storey house named `name` centred on `centre` (x, z)."""
     cx, cz = centre
-    run, rise = 8.0, FLOOR_Y
+    run, rise = RAMP_TOP_Z - RAMP_FOOT_Z, FLOOR_Y
     angle = math.degrees(math.atan2(rise, run))
-    stairs = obj("Merdiven", (3.75, rise / 2 - 0.1, -0.5), box((1, 1, 1), (0.6, 0.5, 0.4, 1)),
+    stairs = obj("Merdiven", (RAMP_X, rise / 2 - 0.1, (RAMP_TOP_Z + RAMP_FOOT_Z) / 2), box((1, 1, 1), (0.6, 0.5, 0.4, 1)),
                  scale=(2, 0.2, math.hypot(run, rise)), rotation=(-angle, 0, 0))
     slab = obj("UstKatZemin", (-1.25, FLOOR_Y - 0.25, 0), [{"type": "MeshRenderer", "fields": {
         "shape": "box", "color": [0.7, 0.6, 0.5, 1]}}], scale=(7.5, 0.5, 10), children=[
         obj("UstKatZeminOrtaKisim", (0, 0, 0), [{"type": "BoxCollider"}])])
+    # The landing at the ramp's top, between its end and the north wall: without it a walker who
+    # goes on past the top drops into the gap beside the upper floor.
+    landing_len = HALF - RAMP_TOP_Z
+    landing = obj("UstKatSahanlik", (RAMP_X - 0.25, FLOOR_Y - 0.25, RAMP_TOP_Z + landing_len / 2), [
+        {"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.7, 0.6, 0.5, 1]}}],
+        scale=(2.5, 0.5, landing_len), children=[obj("UstKatSahanlikOrtaKisim", (0, 0, 0), [{"type": "BoxCollider"}])])
     upper_walls = obj("UstKatDuvarlari", (0, FLOOR_Y + 1.25, HALF), [{"type": "MeshRenderer", "fields": {
         "shape": "box", "color": list(WALL)}}], scale=(10, 2.5, 0.3), children=[
         obj("UstKatPencere", (0, 0, -0.6), [{"type": "MeshRenderer", "fields": {"shape": "box", "color": [0.6, 0.8, 1, 1]}}],
@@ -94,7 +106,7 @@ def iki_katli_ev(name, centre):
     ev_orta = obj(name + "Orta", (0, 0, 0), [
         {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [10, 3, 10], "center": [0, FLOOR_Y + 1.5, 0]}},
         {"type": "GirisCikisUstKat"},
-    ], children=[slab, upper_walls, spawn], layer="Tetik")
+    ], children=[slab, landing, upper_walls, spawn], layer="Tetik")
     ev_ust = obj(name + "Ust", (0, FLOOR_Y + 3.2, 0), [{"type": "MeshRenderer", "fields": {
         "shape": "box", "color": [0.6, 0.25, 0.2, 1]}}], scale=(10.6, 0.4, 10.6))
     ground = trigger_volume("EvAltKat", (10, 7, 10), (0, 3.5, 0), {"type": "GirisCikisIkiKat", "fields": {

@@ -8,8 +8,15 @@ The walk runs north from the start point (0, 0, -10): the first circle, the firs
 "RakipWerewolf" behind the first obstacle, the second obstacle, the house (door in its south
 wall, stairs along its east wall, the helmet, pistol and ammunition upstairs), out through the
 west door and on to the second creature "RakipLizardWarrior". Tutorial creatures have 60 health:
-about three axe blows or six pistol shots. `WALK` lists the trigger centres in walking order;
-tests/match/scripts/tutorial-walk.json and the tutorial's scenario test follow them.
+four axe blows, twelve punches or five shots of the heavy pistol. They neither hunt nor flee, and
+every blow or shot knocks a creature back by 55 x push x frame time / resistance (2 m for a fist
+or axe at 30 frames a second with resistance 1), without collision tests: at resistance 1 two
+blows put the first creature out of reach and a third sends it through the second obstacle,
+where the player cannot follow. Resistance 20 (0.1 m a blow) keeps it in reach of a player who
+stands and holds fire, even with the fist. The axe lies in the first circle ("Take the axe."); the
+helmet, the heavy pistol (the tutorial fills its magazine) and its ammunition upstairs are real
+pickups. `WALK` lists the trigger centres in walking order; the scripted walk
+(tools/content/ogretici_yuruyus.py) and the tutorial's scenario test follow them.
 """
 import json
 import os
@@ -22,6 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "templates", "OgreticiYol.json")
 
 CREATURE_HEALTH = 60
+CREATURE_KNOCKBACK_RESISTANCE = 20
 HOUSE = (0.0, 19.0)     # centre of the house's footprint (x, z)
 
 # (message, object name, position, size, starts on) in walking order.
@@ -118,7 +126,7 @@ def obstacles():
 
 def creature(template, pos, extra=None):
     f = {"ogreticiYaratik": True, "ogreticiScript": {"ref": "OyunYonetimi"}, "maxSaglik": CREATURE_HEALTH,
-         "saglik": CREATURE_HEALTH, "oyunModu": 1, "kameraGO": {"ref": "Main Camera"},
+         "saglik": CREATURE_HEALTH, "geriTepmeDirenci": CREATURE_KNOCKBACK_RESISTANCE, "oyunModu": 1, "kameraGO": {"ref": "Main Camera"},
          "kameraKomponent": {"ref": "Main Camera"}, "oyunYonetimiScript": {"ref": "OyunYonetimi"},
          "oyuncularList": [{"ref": "OyuncuKarakter"}], "yaratikLevel": 1, "baslangicNoktasi": list(pos)}
     if extra:
@@ -127,18 +135,25 @@ def creature(template, pos, extra=None):
             "active": False, "fields": {"YaratikAI": f}}
 
 
+def pickup(template, name, pos):
+    """A piece of ground equipment from the match's templates, placed as the match places one."""
+    return {"instance": template, "name": name, "position": [float(v) for v in pos]}
+
+
+AXE = (0, 0.3, -4)      # in the first circle
+UPPER_PIECES = {"Kask": "LootKask2", "Tabanca": "LootTabanca2", "Mermi": "LootMermiTabanca"}
+
+
 def upper_pieces():
     """The helmet, the pistol and the ammunition upstairs, each in its circle."""
     out = []
-    colors = {"Kask": (0.8, 0.8, 0.85, 1), "Tabanca": (0.2, 0.2, 0.2, 1), "Mermi": (0.9, 0.7, 0.2, 1)}
     for i, (piece, z) in enumerate((("Kask", 21), ("Tabanca", 18), ("Mermi", 15))):
         pos = (-3, FLOOR_Y, z)
         out += circle("donanim%dDaire" % (i + 1), pos, (0.3, 1, 0.4, 1), active=False, with_pole_and_stars=False)
         for mesaj, path, tpos, size, on in WALK:
             if mesaj == piece:
                 out.append(trigger(path, mesaj, tpos, size, on))
-        out.append(obj("UstKat" + piece, (pos[0], pos[1] + 0.4, pos[2]), [{"type": "MeshRenderer", "fields": {
-            "shape": "box", "color": list(colors[piece])}}], scale=(0.4, 0.4, 0.4)))
+        out.append(pickup(UPPER_PIECES[piece], "UstKat" + piece, (pos[0], pos[1] + 0.3, pos[2])))
     return out
 
 
@@ -191,6 +206,7 @@ def walk_objects():
             continue
         out.append(trigger(path, mesaj, pos, size, on))
     out += circle("ogreticiDaire", (0, 0.05, -4), (1, 0.9, 0.2, 1))
+    out.append(pickup("LootBalta", "OgreticiBalta", AXE))
     out += circle("yaratikDibiDaire", (0, 0.05, 4), (1, 0.3, 0.2, 1))
     out += circle("yaratikUzakDaire", (-16, 0.05, 19), (1, 0.3, 0.2, 1), active=False)
     out += arrows()
