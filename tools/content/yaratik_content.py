@@ -14,6 +14,7 @@ from yaratik_saldiri import (GRAPH_EVENTS, GRAPH_LENGTHS, attack_templates, boss
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'creatures'))
 import creature_kinds
+import gallery
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -249,6 +250,7 @@ def main():
             json.dump(data, fh, indent=1)
             fh.write('\n')
         print(out)
+    gallery.main()
 
 
 main()
