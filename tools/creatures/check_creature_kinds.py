@@ -8,7 +8,9 @@
   the flags need, every "...Var" sound flag set exactly where its sound is there;
 - the match controller on scenes/Ada.json lists the 47 kinds by index and the 4 bosses;
 - the graphs: every event one of the creatures' animation events and each of those used, every
-  event inside its clip, every bool the animation switch sets for a kind declared with a state.
+  event inside its clip, every bool the animation switch sets for a kind declared with a state;
+- the balance: at difficulty 2 a melee kind of family values takes 2, 9 and 16 revolver shots at
+  tiers 1, 3 and 5, and its blows do 2.8 at tier 1 and 14 at tier 5.
 Prints one line per fault and exits 1 when there is any."""
 import json, os, re, sys
 
@@ -91,6 +93,23 @@ def check_table(rows, faults):
         for clip, fn, t in r["events"]:
             if fn not in EVENTS:
                 faults.append("%s: extra event %s is no creature event" % (tag, fn))
+
+
+# What a good player meets at difficulty 2 before any finished match, for a melee kind of family
+# values: revolver shots to kill (14 a shot) and the damage of a blow, by tier.
+MELEE_FIGURES = {1: (2, 2.8), 3: (9, None), 5: (16, 14.0)}
+
+
+def check_balance(faults):
+    import math
+    hb, db = ck.FAMILY_BASE["M"]
+    for tier, (shots, blow) in MELEE_FIGURES.items():
+        r = {"tier": tier, "family": "M"}
+        got = math.ceil(ck.match_health(r, 2, hb) / ck.REVOLVER_SHOT - 1e-9)
+        if got != shots:
+            faults.append("balance: a tier-%d melee kind takes %d shots, not %d" % (tier, got, shots))
+        if blow is not None and abs(ck.match_damage(r, 2, db) - blow) > 0.05:
+            faults.append("balance: a tier-%d melee blow does %.2f, not %g" % (tier, ck.match_damage(r, 2, db), blow))
 
 
 def check_template(t, r, rows, names, faults):
@@ -205,6 +224,7 @@ def main():
     faults = []
     rows = ck.load_table(os.path.join(root, 'assets/data/creature-kinds.tsv'))
     check_table(rows, faults)
+    check_balance(faults)
     scene = load_json(os.path.join(root, 'assets/scenes/Yaratik.json'))
     by_name = {t["name"]: t for t in scene["templates"]}
     used = set()
