@@ -26,7 +26,9 @@ r = json.load(open(sys.argv[1]))
 m = r["match"]
 assert r["scene"] == "Ada" and r["mode"] == 1, (r["scene"], r["mode"])
 assert m["kalanSure"] == 185 and m["clockText"] == "3:05" and 161 <= m["fpsVeriGonerimZamani"] <= 180, m
-assert m["beklenenYaratikSayisi"] == 76 and m["siralamaOdulMiktari"] == [450, 240, 110, 40], m
+# 80 - 2 z creatures are wanted; a first kill already sets it by the tier of the pool's last kind.
+assert m["beklenenYaratikSayisiOrj"] == 76 and m["beklenenYaratikSayisi"] in [76] + [80 - 4 * t for t in range(1, 6)], m
+assert m["siralamaOdulMiktari"] == [450, 240, 110, 40], m
 assert m["muzikCaliyor"] is True and m["oyunAmaciPencereGO"] is True, m
 assert m["hedefFrameHizi"] == 30 and m["golgeMesafesi"] == 80 and m["copToplayiciAcik"] is False, m
 assert [f["isim"] for f in r["fighters"]] == ["OyuncuKarakter", "DusmanKarakter1", "DusmanKarakter2", "DusmanKarakter3"]
@@ -43,8 +45,10 @@ for k in ["birikenSilahSpawni", "birikenMermiSpawni", "birikenCantaSpawni", "bir
     assert isinstance(m[k], int), k
 c = r["creatures"]
 assert c["pool"] + c["spawned"] == 562 and c["chestPool"] == 4, c
-assert c["active"] == c["yaratikSayisi"] and c["beklenenYaratikSayisi"] == 76, c
-assert c["countedDeaths"] == 0 and c["summonedDeaths"] == 0 and c["sentToPlayer"] >= 0, c
+# a tier-1 creature falls to a couple of shots: the rivals may have killed one by now
+assert c["active"] == c["yaratikSayisi"] and c["beklenenYaratikSayisi"] == m["beklenenYaratikSayisi"], c
+assert c["countedDeaths"] == sum(c["kills"].values()) and c["summonedDeaths"] == 0 and c["sentToPlayer"] >= 0, c
+assert c["countedDeaths"] > 0 or c["beklenenYaratikSayisi"] == 76, c
 assert p["cadir"] == 4 and p["kristal"] == 0, p
 assert [h["isim"] for h in m["houses"]] == ["IkiKatliEv1", "IkiKatliEv2", "IkiKatliEv3"], m["houses"]
 assert m["points"]["equipment"] >= 80 and m["points"]["tents"] == 4 and m["points"]["chests"] >= 4, m["points"]

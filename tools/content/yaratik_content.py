@@ -3,7 +3,9 @@
 parts (overhead bars of creature and boss, the floating text, the sky-drop marker, projectile,
 flame, missile and effects) and one small creature of each family (melee, ranged, flame,
 sky-dropper, burrower, fleeing kind, summoner with its minion, bosses 1, 3 and 4), with the
-animator graph their thirteen bools drive. The full set of kinds is built on these parts."""
+animator graph their thirteen bools drive. The catalogue's kinds and the bosses, their projectiles
+and graphs come from the kinds' table through tools/creatures/creature_kinds.py, and the gallery
+scene from tools/creatures/gallery.py."""
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -11,6 +13,10 @@ from sahne_ortak import rect, ui
 from yaratik_katalog import CATALOGUE
 from yaratik_saldiri import (GRAPH_EVENTS, GRAPH_LENGTHS, attack_templates, boss_attack_children,
                              boss_attack_fields)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), 'creatures'))
+import creature_kinds
+import gallery
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -177,72 +183,13 @@ def families():
     ]
 
 
-# The match's template list "yaratiklar" holds one template per kind at its kind's index (index 2, the chest monster, is the breakable
-# chest); until each kind has its own model, a kind wears the body of a test family.
-CHEST_KIND = 2
-RANGED_KINDS = {0, 5, 12, 16, 37}
-FLAME_KINDS = {4}
-SKY_KINDS = {6}
-BURROWER_KINDS = {34}
-TIER_COLOURS = {1: (0.45, 0.75, 0.35, 1), 2: (0.35, 0.6, 0.8, 1), 3: (0.75, 0.6, 0.25, 1),
-                4: (0.7, 0.35, 0.7, 1), 5: (0.8, 0.2, 0.2, 1)}
-
-
-def kind_template(number):
-    """The stand-in of one catalogue kind: the test family its attack belongs to, sized and
-    coloured by tier. Base health 20 and damage 10; the match scales both by tier and
-    difficulty."""
-    name, tier = CATALOGUE[number]
-    base = {"yaratikTier": tier, "maxSaglik": 20, "vurusHasari": 10, "hiz": 4}
-    extra = []
-    controller = "Yaratik"
-    if number == CHEST_KIND:
-        base.update({"sandik": True, "hiz": 0, "algiMesafesi": 0, "kanTuru": 0})
-        return creature(name, number, (0.55, 0.35, 0.15, 1), base, radius=0.6, height=1.0)
-    if number in RANGED_KINDS:
-        base.update({"menzilli": True, "menzil": 16, "mermiOrnek": {"template": "yaratikMermi"}})
-        extra = [muzzle_point()]
-    elif number in FLAME_KINDS:
-        base.update({"alevli": True, "menzil": 6, "mermiOrnek": {"template": "yaratikAlev"}})
-        extra = [muzzle_point(), sound("AlevLoopSesi", "mac_efekt_3")]
-        controller = "YaratikAlev"
-    elif number in SKY_KINDS:
-        base.update({"goktenIndirci": True, "menzilli": True, "menzil": 16, "goktenCisimCap": 2,
-                     "mermiOrnek": {"template": "yaratikMermi"},
-                     "goktenInenDecalOrnek": {"template": "goktenInenDecal"}})
-        extra = [muzzle_point()]
-        controller = "YaratikGokten"
-    elif number in BURROWER_KINDS:
-        base["yerAltici"] = True
-    scale = 0.8 + 0.1 * tier
-    return creature(name, number, TIER_COLOURS[tier], base, scale=scale, extra=extra, controller=controller)
-
-
-def kind_templates():
-    return [kind_template(k) for k in range(len(CATALOGUE))]
-
-
-def boss_templates():
-    """The match's four bosses ("Boss1" to "Boss4"), its template list "bosslar" in order."""
-    boss = {"tepeBariOrnek": {"template": "tepeBariBoss"}, "bossKarakter": True, "maxSaglik": 1000,
-            "vurusHasari": 25, "algiMesafesi": 20, "menzil": 12, "mermiOrnek": {"template": "yaratikMermi"},
-            "geriCekilmeSesi": {"ref": "GeriCekilmeSesi", "component": "AudioSource"},
-            "bossAuraEfekt": {"ref": "BossAura"}}
-    kids = [sound("GeriCekilmeSesi", "mac_efekt_7"), particles("BossAura", loop=True)]
-    muzzles = [muzzle_point("MermiCikis%d" % i, (0.6 * (i - 2), 1.8, 1)) for i in (1, 2, 3)] + [muzzle_point()]
-    extra3 = {"goktenInenDecalOrnek": {"template": "goktenInenDecal"},
-              "golemGudumluMermi": {"template": "golemGudumluMermi"},
-              "elementalGolemYerEfektOrnek": {"template": "elementalGolemYerEfekt"}}
-    extra4 = {"elementalGolemYerEfektOrnek": {"template": "elementalGolemYerEfekt"}}
-    colours = [(0.8, 0.1, 0.1, 1), (0.9, 0.5, 0.1, 1), (0.3, 0.3, 0.35, 1), (0.2, 0.6, 0.9, 1)]
-    out = []
-    for b in (1, 2, 3, 4):
-        f = dict(boss, bossNum=b)
-        f.update(extra3 if b == 3 else extra4 if b == 4 else {})
-        f.update(boss_attack_fields(b))
-        out.append(creature("Boss%d" % b, 0, colours[b - 1], f, radius=1.0, height=3.5, scale=1.2,
-                            extra=kids + muzzles + boss_attack_children(b), controller="Boss%d" % b))
-    return out
+# The match's template list "yaratiklar" holds one template per kind at its kind's index (index 2, the
+# chest monster, is the breakable chest) and "bosslar" the four bosses: both are built from the
+# table assets/data/creature-kinds.tsv by tools/creatures/creature_kinds.py. Until each kind has its
+# own model, a kind wears its family's stand-in body.
+def table_templates():
+    builders = {"creature": creature, "muzzle_point": muzzle_point, "sound": sound, "particles": particles}
+    return creature_kinds.templates(builders, boss_attack_fields, boss_attack_children)
 
 
 def breakable_chest():
@@ -285,11 +232,12 @@ def main():
         projectile("yaratikMermi"),
         projectile("yaratikAlev", flame=True),
         projectile("golemGudumluMermi", homing=True),
-    ] + attack_templates(particles, projectile) + families() + [breakable_chest()] + kind_templates() + boss_templates()
+    ] + attack_templates(particles, projectile) + families() + [breakable_chest()] + table_templates()
     head = ("// Generated by tools/content/yaratik_content.py: the creatures' overhead bars (world canvases,\n"
             "// 160 x 40 and 240 x 40 for bosses), the floating text, the sky-drop marker, projectiles and\n"
-            "// effects, one small creature per family on layer 10 (animator graph \"Yaratik\"), one stand-in per\n"
-            "// catalogue kind named as the catalogue names it, and the bosses \"Boss1\" to \"Boss4\". Speeds:\n"
+            "// effects, one small test creature per family on layer 10 (animator graph \"Yaratik\"), and from\n"
+            "// assets/data/creature-kinds.tsv every catalogue kind named as the catalogue names it and the\n"
+            "// bosses \"Boss1\" to \"Boss4\", with their projectiles. Speeds:\n"
             "// hiz 4 runs at 4 m/s and walks at 2.4 m/s; the animator plays at hiz x 0.25 / scale.\n")
     out = os.path.join(ROOT, 'assets/scenes/Yaratik.json')
     with open(out, 'w') as fh:
@@ -297,12 +245,15 @@ def main():
         json.dump({"templates": templates}, fh, indent=1)
         fh.write('\n')
     print(out)
-    for graph in GRAPH_EVENTS:
+    graphs = {g: animator(g) for g in GRAPH_EVENTS}
+    graphs.update(creature_kinds.graphs(creature_kinds.load_table()))
+    for graph, data in graphs.items():
         out = os.path.join(ROOT, 'assets/animators/%s.json' % graph)
         with open(out, 'w') as fh:
-            json.dump(animator(graph), fh, indent=1)
+            json.dump(data, fh, indent=1)
             fh.write('\n')
         print(out)
+    gallery.main()
 
 
 main()

@@ -4,7 +4,8 @@ falling rocks, boss 4's skull) and the values the attacks read. Imported by yara
 
 Graphs: "Yaratik" (melee, ranged, burrowing and summoning kinds, minions, the chest), "YaratikAlev"
 (flame kinds: the flame is lit in the attack clip, no blow), "YaratikGokten" (sky-droppers: the drop
-in the attack clip, the close blow in "YakinSaldiri"), "Boss1" to "Boss4"."""
+in the attack clip, the close blow in "YakinSaldiri"): the test families' graphs. The catalogue kinds'
+and the bosses' graphs come from tools/creatures/creature_kinds.py."""
 
 
 def ev(function, time):
@@ -33,27 +34,10 @@ GRAPH_EVENTS = {
     "YaratikAlev": _graph(Saldir=[ev("AlevBaslat", 0.1), ev("VurusBitti", 0.95)]),
     "YaratikGokten": _graph(Saldir=[ev("GoktenIndir", 0.5), ev("VurusBitti", 0.95)],
                             YakinSaldiri=[ev("VurusAni", 0.5)]),
-    # Boss 1: blows, the fan of three shots, the heal.
-    "Boss1": _graph(Saldir=[ev("VurusAni", 0.5), ev("VurusBitti", 0.95)],
-                    Saldir2=[ev("VurusAni2", 0.7), ev("Saldir2Bitti", 1.45)],
-                    Cast2=[ev("Cast2", 1.0), ev("Cast2Bitti", 1.95)]),
-    # Boss 2: the saws with their appearance and a blow in its attack, the bomb in its second.
-    "Boss2": _graph(Saldir=[ev("TestereEfektiCal", 0.3), ev("TestereMermileriAt", 0.6), ev("VurusAni", 1.2),
-                            ev("VurusBitti", 1.9)],
-                    Saldir2=[ev("DwarfBombasiAt", 0.8), ev("DwarfBombasiAtBitti", 1.45)]),
-    # Boss 3: blows, the homing missile, and a cast that slams the ground and rains rocks.
-    "Boss3": _graph(Saldir=[ev("VurusAni", 0.5), ev("VurusBitti", 0.95)],
-                    Saldir2=[ev("VurusAni2", 0.7), ev("Saldir2Bitti", 1.45)],
-                    Cast2=[ev("ElementalYereVurus", 0.6), ev("GoktenIndir", 0.9), ev("GoktenIndir", 1.2),
-                           ev("GoktenIndir", 1.5), ev("Cast2Bitti", 1.95)]),
-    # Boss 4: the skull vomited in its attack, and a cast that leaps onto the target and slams.
-    "Boss4": _graph(Saldir=[ev("KusmaBaslamaSesiCal", 0.2), ev("KuruKafaBirak", 0.6), ev("VurusAni", 0.9),
-                            ev("VurusBitti", 1.9)],
-                    Cast2=[ev("TrollZipladi", 0.3), ev("TrollIndi", 1.3), ev("Cast2Bitti", 1.95)]),
 }
 
 # Clip lengths (seconds, loop) that differ from the shared graph's.
-GRAPH_LENGTHS = {"Boss2": {"Saldir": (2.0, True)}, "Boss4": {"Saldir": (2.0, True)}}
+GRAPH_LENGTHS = {}
 
 
 def attack_templates(particles, projectile):
@@ -64,7 +48,7 @@ def attack_templates(particles, projectile):
     bomb = {"name": "dwarfBombasi", "layer": 9,
             "components": [
                 {"type": "ElBombasi", "fields": {"efektOrnek": {"template": "dwarfBombaPatlama"}, "yaratikBombasi": True,
-                                                 "menzil": 40, "renderers": ["Varil"]}},
+                                                 "menzil": 60, "renderers": ["Varil"]}},
                 {"type": "DwarfVariliDondurme", "fields": {"dondurulecek": {"ref": "Varil"}}}],
             "children": [{"name": "Varil", "components": [
                 {"type": "MeshRenderer", "fields": {"shape": "cylinder", "color": [0.45, 0.3, 0.15, 1]}}]}]}
@@ -76,7 +60,10 @@ def attack_templates(particles, projectile):
                  {"type": "MermiDavranis", "fields": {"kurukafa": True, "hasarYaricapi": 2.5,
                                                       "carpmaEfekti": {"template": "yaratikMermiCarpma"},
                                                       "muzzle": {"template": "yaratikMermiMuzzle"}}},
-                 {"type": "SphereCollider", "fields": {"radius": 0.35}},
+                 # A solid ball round a smaller trigger: it rolls on floors, and only what it
+                 # meets beyond the floor sets it off.
+                 {"type": "SphereCollider", "fields": {"radius": 0.45}},
+                 {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.3}},
                  {"type": "Rigidbody", "fields": {"mass": 1}},
                  {"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.9, 0.9, 0.8, 1]}}]}
     return [blast, bomb, saw, particles("testereSpawnEfekt"), skull]

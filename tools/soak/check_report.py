@@ -5,7 +5,8 @@
 - the creature counters agree: every creature and chest switched on from the pools is either
   counted dead or still alive;
 - the clock ended as the mode says (a timed match ran out or ended by a death; Day&Night ended in
-  its boss fight or by the player's death);
+  its boss fight or by the player's death, or a night is held open only by fleeing creatures the
+  scripted player never hunts down);
 - the profile after the run holds what the end screen paid (when the run got back to the menu).
 
   check_report.py CASE REPORT.json     (CASE: mode0, mode1, boss1..boss4, tutorial)
@@ -58,12 +59,29 @@ def _creatures(report, out):
             out.append("creatures: %d alive" % alive)
 
 
+# States only a fleeing kind takes.
+FLEEING_STATES = {"Kacis", "KacisBeklemesi"}
+
+
+def _night_held_by_fleeing_kinds(report, case, match):
+    """A Day&Night night ends when its last creature dies; the scripted player never hunts, so a
+    night whose only living creatures are fleeing kinds can outlast the run. Only that is let
+    pass, never before the night's wave has finished spawning."""
+    creatures = report.get("creatures") or {}
+    if case in ("mode0", "mode1", "tutorial") or creatures.get("bosses") or match.get("geceGunduzDalgasiSuruyor"):
+        return False
+    states = creatures.get("byState") or {}
+    living = {s: n for s, n in states.items() if s != "Olu" and n > 0}
+    return bool(living) and set(living) <= FLEEING_STATES
+
+
 def _clock(report, case, out):
     match = report.get("match")
     if case == "tutorial" or not isinstance(match, dict):
         return
     if not match.get("oyunBitti"):
-        out.append("the match did not end")
+        if not _night_held_by_fleeing_kinds(report, case, match):
+            out.append("the match did not end")
         return
     why = match.get("bitisNedeni")
     if case in ("mode0", "mode1"):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A scripted player for soak runs, drawn from a seed: it walks in a new direction every one to
 four seconds, holds the fire button in bursts, reloads and heals now and then, and picks an
-ability card whenever the level-up cards stand on screen. After the match it presses the end screen's buttons. Buttons that
+ability card whenever the level-up cards stand on screen (closing a night's explanation that
+stands over them). After the match it presses the end screen's buttons. Buttons that
 are not on screen at that moment are skipped by the game, so the script needs no knowledge of
 the match's state.
 
@@ -28,6 +29,9 @@ def script(seed, seconds, tutorial=False):
         x, y = rng.uniform(-1.0, 1.0), rng.uniform(-1.0, 1.0)
         step = []
         step.append((f, {"axes": [round(x, 3), round(y, 3)]}))
+        # A night's explanation may stand over the level-up cards while they hold time still:
+        # it is closed as a player would close it.
+        step.append((f + 1, {"click": "YaratiklariOldurAciklamaKapatButon"}))
         if rng.random() < 0.6:
             step.append((f + 2, {"press": "AtesEtmeButonu"}))
             step.append((f + 2 + rng.randint(9, 60), {"release": "AtesEtmeButonu"}))

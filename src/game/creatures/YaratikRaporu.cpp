@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Report.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
 
 namespace game {
 
@@ -33,10 +34,12 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   if (plat::Scene* s = m.scene()) s->FindAllWithTag("Rakip", rakipler);
   std::map<std::string, int> durumlar;
   ReportValue bosslar = ReportValue::Array();
+  int agDisinda = 0;  // living creatures whose agent has lost the navigation mesh
   for (plat::Object* o : rakipler) {
     const auto* y = o->GetComponent<YaratikAI>();
     if (!y) continue;
     ++durumlar[y->mod];
+    if (!y->olu && y->nma && y->nma->isActiveAndEnabled() && !y->nma->isOnNavMesh()) ++agDisinda;
     if (y->bossNum <= 0) continue;
     ReportValue b = ReportValue::Object();
     b.Set("bossNum", y->bossNum);
@@ -53,6 +56,7 @@ ReportValue YaratikBolumu(const OyunYonetimi& m) {
   for (const auto& [ad, sayi] : durumlar) durum.Set(ad, sayi);
   v.Set("byState", std::move(durum));
   v.Set("bosses", std::move(bosslar));
+  v.Set("offMesh", agDisinda);
   // Deaths by killer name and the pickups the deaths threw: [count, total amount].
   ReportValue olumler = ReportValue::Object();
   for (const auto& [ad, sayi] : m.yaratikOldurmeleri) olumler.Set(ad, sayi);
