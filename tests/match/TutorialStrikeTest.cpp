@@ -18,7 +18,7 @@ struct StrikeCase {
   const char* name;
   bool takesAxe;      // walks into the axe in the first circle first
   const char* held;   // the weapon in the hand at the creature
-  int maxBlows;       // blows that land before it dies (60 health)
+  int maxBlows;       // blows that land before it dies (25 health)
 };
 
 class TutorialStrike : public MatchFixture, public ::testing::WithParamInterface<StrikeCase> {};
@@ -58,8 +58,8 @@ TEST_P(TutorialStrike, HeldFireKillsTheFirstCreatureWithoutKnockingItOutOfReach)
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, TutorialStrike,
-                         ::testing::Values(StrikeCase{"Fist", false, "Yumruk", 12},
-                                           StrikeCase{"Axe", true, "SM_Wep_Fireaxe_01", 4}),
+                         ::testing::Values(StrikeCase{"Fist", false, "Yumruk", 5},
+                                           StrikeCase{"Axe", true, "SM_Wep_Fireaxe_01", 2}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

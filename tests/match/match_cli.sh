@@ -146,7 +146,7 @@ assert not [a for a in r["web"]["actions"] if a.startswith("oyunbitti:")], r["we
 h = r["match"]["houses"]
 assert [x["isim"] for x in h] == ["OgreticiEvi"] and h[0]["katGizli"] is False, h
 f = r["fighters"][0]
-assert f["slotlar"] == ["SM_Wep_Fireaxe_01", "SM_Wep_Pistol_Heavy_01"] and f["vuruslar"] >= 4, f
+assert f["slotlar"] == ["SM_Wep_Fireaxe_01", "SM_Wep_Pistol_Heavy_01"] and f["vuruslar"] >= 2, f
 assert f["olu"] is False, f
 print("tutorial walked:", s, f["konum"])
 PY

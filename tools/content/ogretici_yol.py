@@ -7,8 +7,8 @@ two-storey house with its entrance, ground-floor and upper-floor volumes.
 The walk runs north from the start point (0, 0, -10): the first circle, the first creature
 "RakipWerewolf" behind the first obstacle, the second obstacle, the house (door in its south
 wall, stairs along its east wall, the helmet, pistol and ammunition upstairs), out through the
-west door and on to the second creature "RakipLizardWarrior". Tutorial creatures have 60 health:
-four axe blows, twelve punches or five shots of the heavy pistol. They neither hunt nor flee, and
+west door and on to the second creature "RakipLizardWarrior". The werewolf has 25 health (two axe blows or five punches), the lizard 60
+(five shots of the heavy pistol). They neither hunt nor flee, and
 every blow or shot knocks a creature back by 55 x push x frame time / resistance (2 m for a fist
 or axe at 30 frames a second with resistance 1), without collision tests: at resistance 1 two
 blows put the first creature out of reach and a third sends it through the second obstacle,
@@ -28,7 +28,8 @@ from sahne_ortak import ui
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "templates", "OgreticiYol.json")
 
-CREATURE_HEALTH = 60
+WEREWOLF_HEALTH = 25
+LIZARD_HEALTH = 60
 CREATURE_KNOCKBACK_RESISTANCE = 20
 HOUSE = (0.0, 19.0)     # centre of the house's footprint (x, z)
 
@@ -124,9 +125,9 @@ def obstacles():
     return out
 
 
-def creature(template, pos, extra=None):
-    f = {"ogreticiYaratik": True, "ogreticiScript": {"ref": "OyunYonetimi"}, "maxSaglik": CREATURE_HEALTH,
-         "saglik": CREATURE_HEALTH, "geriTepmeDirenci": CREATURE_KNOCKBACK_RESISTANCE, "oyunModu": 1, "kameraGO": {"ref": "Main Camera"},
+def creature(template, pos, health, extra=None):
+    f = {"ogreticiYaratik": True, "ogreticiScript": {"ref": "OyunYonetimi"}, "maxSaglik": health,
+         "saglik": health, "geriTepmeDirenci": CREATURE_KNOCKBACK_RESISTANCE, "oyunModu": 1, "kameraGO": {"ref": "Main Camera"},
          "kameraKomponent": {"ref": "Main Camera"}, "oyunYonetimiScript": {"ref": "OyunYonetimi"},
          "oyuncularList": [{"ref": "OyuncuKarakter"}], "yaratikLevel": 1, "baslangicNoktasi": list(pos)}
     if extra:
@@ -214,8 +215,8 @@ def walk_objects():
     out += obstacles()
     out.append(bina_ortak.iki_katli_ev("OgreticiEvi", HOUSE))
     out += upper_pieces()
-    out.append(creature("RakipWerewolf", WEREWOLF))
-    out.append(creature("RakipLizardWarrior", LIZARD))
+    out.append(creature("RakipWerewolf", WEREWOLF, WEREWOLF_HEALTH))
+    out.append(creature("RakipLizardWarrior", LIZARD, LIZARD_HEALTH))
     return out + windows()
 
 
