@@ -92,8 +92,9 @@ def _clock(report, case, out):
     else:
         if why not in ("SureDoldu", "OyuncuOldu", "BossOldu"):
             out.append("Day&Night ended by %r" % why)
-        if why != "OyuncuOldu" and not match.get("bossSavasi"):
-            out.append("Day&Night ended by %r before its boss fight" % why)
+        # The time-up and the boss's death come only in the boss phase, after the last day.
+        if why != "OyuncuOldu" and match.get("kalanGunSayisi", 0) > 0:
+            out.append("Day&Night ended by %r with %s days left" % (why, match.get("kalanGunSayisi")))
 
 
 def expected_profile(report, case):
