@@ -83,6 +83,7 @@ void PrintUsage(FILE* out) {
                "  --difficulty N        difficulty, 0 to 4\n"
                "  --character N         the player's character, 0 to 14\n"
                "  --boss N              the last boss beaten, 0 to 4\n"
+               "  --days N              Day&Night: days before the boss fight, 1 to 10 (default 10)\n"
                "  --tutorial            play the tutorial\n"
                "  --dogs P,R1,R2,R3     dog numbers of the player and the rivals (0 to 11, -1 none)\n"
                "in the window:\n"
@@ -134,18 +135,20 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
       if (!value(v)) return false;
       o.scene = v;
       o.sceneGiven = true;
-    } else if (a == "--mode" || a == "--difficulty" || a == "--character" || a == "--boss") {
+    } else if (a == "--mode" || a == "--difficulty" || a == "--character" || a == "--boss" || a == "--days") {
       if (!value(v)) return false;
-      const int highest = a == "--mode" ? 2 : a == "--character" ? 14 : 4;
+      const int lowest = a == "--days" ? 1 : 0;
+      const int highest = a == "--mode" ? 2 : a == "--character" ? 14 : a == "--days" ? 10 : 4;
       int n = 0;
-      if (!ParseNumber(v, n) || n < 0 || n > highest) {
-        err = std::string(a) + " wants a whole number from 0 to " + std::to_string(highest) + ", not \"" +
-              std::string(v) + "\"";
+      if (!ParseNumber(v, n) || n < lowest || n > highest) {
+        err = std::string(a) + " wants a whole number from " + std::to_string(lowest) + " to " +
+              std::to_string(highest) + ", not \"" + std::string(v) + "\"";
         return false;
       }
       auto& slot = a == "--mode"         ? o.launch.mode
                    : a == "--difficulty" ? o.launch.difficulty
                    : a == "--character"  ? o.launch.character
+                   : a == "--days"       ? o.launch.days
                                          : o.launch.boss;
       slot = n;
     } else if (a == "--tutorial") {

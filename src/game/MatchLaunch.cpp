@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/match/OyunYonetimi.h"
 #include "game/menu/ArayuzYonetim.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -106,6 +107,7 @@ bool PrepareMatchLaunch(const MatchLaunch& launch, std::string& scene, std::stri
     menu->DusmanKarakterNumaralariniBelirle();
     menu->YuklemeSahneOlustur();
   }
+  OyunYonetimi::baslangicGunSayisi = launch.days.value_or(OyunYonetimi::kGunSayisi);
   if (launch.dogs) {
     // The worn dog of the player and the dog item in each rival's loadout.
     const auto& d = *launch.dogs;

@@ -16,8 +16,10 @@ struct MatchLaunch {
   // --dogs P,R1,R2,R3: the dog numbers (0 to 11, -1 for none) of the player and the three rivals,
   // written into the hand-over after the start button has drawn the rivals' loadouts.
   std::optional<std::array<int, 4>> dogs;
+  // --days N: Day&Night's days before the boss fight (1 to 10; the game has 10).
+  std::optional<int> days;
 
-  bool requested() const { return mode || difficulty || character || boss || tutorial || dogs; }
+  bool requested() const { return mode || difficulty || character || boss || tutorial || dogs || days; }
 };
 
 // Checks the values, loads the menu scene for one frame, stores the choices as the menu does,

@@ -84,6 +84,10 @@ def run_one(args, case, seed, web_mode):
                 data_dir, "--assets", os.path.join(ROOT, "assets"), "--config",
                 os.path.join(work, "none.conf"), "--input", script, "--report", report_path] + options
 
+    if name.startswith("boss") and seed % 2 == 0:
+        # Every other Day&Night run goes straight to its boss fight after one day: the scripted
+        # player never hunts the fleeing kinds that can hold a night open.
+        options = options + ["--days", "1"]
     cmd = command(report, os.path.join(work, "data"))
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1:abort_on_error=0")

@@ -292,7 +292,7 @@ void OyunYonetimi::Awake() {
   // 28. Mode 2's day length, day count and, for a new player, the collecting help.
   if (oyunModu == 2 && !ogretici) {
     gunduzSuresi = 15;
-    kalanGunSayisi = 10;
+    kalanGunSayisi = baslangicGunSayisi;
     if (oyunBitirmeSayisi <= 2 && !duz.HasKey("GeceGunduzAciklamaKapatildi") && GeceGunduzAciklama) {
       GeceGunduzAciklama->SetActive(true);
       EtiketYaz(BaskasindaBulIceren(GeceGunduzAciklama, "ToplaAciklamaMetin"), Ifade(1189));

@@ -292,6 +292,10 @@ class OyunYonetimi : public plat::Component {
 
   // The clock: remaining seconds of the match.
   static inline int kalanSure = 0;
+  // Day&Night's days before the boss fight: 10 in the game; a run started from the command line
+  // with --days may shorten it, so tests and soak runs reach the boss fight.
+  static constexpr int kGunSayisi = 10;
+  static inline int baslangicGunSayisi = kGunSayisi;
 
   // Match identity.
   int oyunModu = 0;
