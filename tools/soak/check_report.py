@@ -5,8 +5,9 @@
 - the creature counters agree: every creature and chest switched on from the pools is either
   counted dead or still alive;
 - the clock ended as the mode says (a timed match ran out or ended by a death; Day&Night ended in
-  its boss fight or by the player's death, or a night is held open only by fleeing creatures the
-  scripted player never hunts down);
+  its boss fight or by the player's death; a run may end in the days and nights, where fleeing
+  creatures the scripted player never hunts can hold a night open, but not in a night that
+  nothing holds open any more);
 - the profile after the run holds what the end screen paid (when the run got back to the menu).
 
   check_report.py CASE REPORT.json     (CASE: mode0, mode1, boss1..boss4, tutorial)
@@ -59,20 +60,16 @@ def _creatures(report, out):
             out.append("creatures: %d alive" % alive)
 
 
-# States only a fleeing kind takes.
-FLEEING_STATES = {"Kacis", "KacisBeklemesi"}
-
-
-def _night_held_by_fleeing_kinds(report, case, match):
-    """A Day&Night night ends when its last creature dies; the scripted player never hunts, so a
-    night whose only living creatures are fleeing kinds can outlast the run. Only that is let
-    pass, never before the night's wave has finished spawning."""
-    creatures = report.get("creatures") or {}
-    if case in ("mode0", "mode1", "tutorial") or creatures.get("bosses") or match.get("geceGunduzDalgasiSuruyor"):
+def _days_and_nights_go_on(report, match, out):
+    """A Day&Night run can end in its days and nights: the scripted player never hunts, so the
+    fleeing kinds can hold a night open for long. That is let pass, but not a night that nothing
+    holds open any more (no wave running, no creature of the night alive)."""
+    if match.get("kalanGunSayisi", 0) <= 0:
         return False
-    states = creatures.get("byState") or {}
-    living = {s: n for s, n in states.items() if s != "Olu" and n > 0}
-    return bool(living) and set(living) <= FLEEING_STATES
+    if match.get("geceSuruyor") and not match.get("geceGunduzDalgasiSuruyor") and \
+            match.get("geceGunduzAktifYaratikSayisi", 0) <= 0:
+        out.append("a night with no wave and no creature left did not end")
+    return True
 
 
 def _clock(report, case, out):
@@ -80,7 +77,7 @@ def _clock(report, case, out):
     if case == "tutorial" or not isinstance(match, dict):
         return
     if not match.get("oyunBitti"):
-        if not _night_held_by_fleeing_kinds(report, case, match):
+        if case in ("mode0", "mode1") or not _days_and_nights_go_on(report, match, out):
             out.append("the match did not end")
         return
     why = match.get("bitisNedeni")

@@ -117,6 +117,7 @@ ReportValue MacBolumu(const OyunYonetimi& m) {
                                                     m.birikenSaglikCadirSpawni, m.birikenSaglikSpawni,
                                                     m.birikenZirhSpawni, m.birikenSandikSpawni}));
   if (m.oyunModu == 2) {
+    v.Set("geceSuruyor", m.geceSuruyor);
     v.Set("geceGunduzDalgasiSuruyor", m.geceGunduzDalgasiSuruyor);
     v.Set("geceGunduzAktifYaratikSayisi", m.geceGunduzAktifYaratikSayisi);
     v.Set("buGeceSpawnSayisi", m.buGeceSpawnSayisi);
