@@ -29,8 +29,6 @@
 #include "AllocCounter.h"
 #include "game/fighters/KarakterKontrolcu.h"
 
-#include "AllocCounter.h"
-
 namespace {
 
 constexpr float kDt = 1.f / 30.f;
