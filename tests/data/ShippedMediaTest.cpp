@@ -29,7 +29,12 @@ namespace fs = std::filesystem;
 const std::set<std::string> kSpriteFields = {"sprite",        "kafaFotolari",        "zorlukSpriteleri",
                                              "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo",
                                              "bossOdulGorselleri", "bossBossGorselleri", "pozisyonCerceveleri",
-                                             "bosTamBoyGorseller"};
+                                             "bosTamBoyGorseller",
+                                             // the picture lists the game sets sprites from at run time
+                                             "envanterItemleri", "silahIkonlari", "yetenekGorselleri",
+                                             "gorevGorselleriList", "gorevOdulGorselleriList", "yaratikGorselleriList",
+                                             "copKutusu", "rateDoluYildiz", "rateBosYildiz", "tepeBariFillKirmizi",
+                                             "tepeBariFillMavi", "tepeBariFillYesil"};
 
 // Values of the fields `keys` anywhere in `node`, each with the file that names it first.
 void Collect(const nlohmann::json& node, const std::set<std::string>& keys, const std::string& file,

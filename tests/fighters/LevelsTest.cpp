@@ -83,7 +83,7 @@ TEST_F(Levels, OnePickupWorthTwoLevelsOffersTheSecondRightAfterTheFirstPick) {
   EXPECT_NE(ilk, ikinci);
   EXPECT_EQ(Metin(Nesne("YetenekMetni0")), game::ArayuzYonetim::ifadeler->Metin(ilk, 1));
   EXPECT_EQ(Metin(Nesne("YetenekMetni1")), game::ArayuzYonetim::ifadeler->Metin(ikinci, 1));
-  EXPECT_EQ(Nesne("YetenekGorseli1")->GetComponent<plat::Image>()->sprite().name(), "yetenek_" + std::to_string(ikinci));
+  EXPECT_EQ(Nesne("YetenekGorseli1")->GetComponent<plat::Image>()->sprite().name(), "mac_yetenek_" + std::to_string(ikinci));
   // The ammunition and ranking panels make way; the panel's sound index moves on with effects off.
   EXPECT_FALSE(Acik(oyuncu->mermiSayisiPaneli));
   EXPECT_FALSE(Acik(oyuncu->siralamaPaneli));

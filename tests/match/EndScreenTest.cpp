@@ -47,7 +47,9 @@ class EndScreenMatch : public MatchFixture {
   // A mode-1 match of a stored profile, ended by its clock with the points given, run until the
   // collect button shows.
   OyunYonetimi& Bitir(const Profil& p, std::array<int, 4> puanlar, int para, int kristal = 0) {
-    const std::string sahne = Prepare(Mode(1, 0));
+    MatchLaunch l = Mode(1, 0);
+    l.character = 7;  // not the first character, whose portrait the screen starts with
+    const std::string sahne = Prepare(l);
     auto& sec = plat::prefs::Secure();
     sec.SetInt("Para", p.para);
     sec.SetInt("OyuncuXP", p.xp);
@@ -88,6 +90,10 @@ TEST_F(EndScreenMatch, AWinCountsTheExperiencePaysTripleGoldAndTheCollectButtonT
   EXPECT_EQ(MetinBilgisi(OyunYonetimi::BaskasindaBulIceren(m.oyunSonuLabel, "Text_Clear")), m.ifadeler->Metin(100, m.seciliDil));
   EXPECT_TRUE(m.oyunSonuSiralamaEfektleri[0]->activeSelf());
   EXPECT_FALSE(m.oyunSonuSiralamaEfektleri[1]->activeSelf());
+  // The portrait is the player's character.
+  ASSERT_EQ(m.oyuncuKarakterNumaralari[0], 7);
+  ASSERT_TRUE(m.oyunSonuKarakterFoto->activeSelf());
+  EXPECT_EQ(m.oyunSonuKarakterFoto->GetComponent<plat::Image>()->sprite().name(), "kafa_foto_7");
   EXPECT_EQ(Metin(m.oyunSonuSiralamaParasiAltMetin), m.ifadeler->Metin(104, m.seciliDil));
   EXPECT_EQ(Metin(m.oyunSonuToplananParaAltMetin), m.ifadeler->Metin(108, m.seciliDil));
   EXPECT_EQ(Metin(m.rewardBaslik), m.ifadeler->Metin(111, m.seciliDil));

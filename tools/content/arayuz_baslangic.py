@@ -14,6 +14,8 @@ CERCEVELER = ["cerceve_rakip_pve", "cerceve_rakip_pvp", "cerceve_oyuncu"]
 # By the bosses beaten so far, 0 to 3: the pictures of the next boss, 1 to 4.
 BOSS_ODULLERI = ["boss_odul_%d" % (i + 1) for i in range(BOSS_SAYISI)]
 BOSS_RESIMLERI = ["boss_tam_%d" % (i + 1) for i in range(BOSS_SAYISI)]
+# The picture of each card of the mode and difficulty windows, by card number.
+SECIM_RESIMLERI = {"OyunModu": "mod_%d", "Zorluk": "zorluk_%d"}
 KAFA_FOTOLARI = ["kafa_foto_%d" % i for i in range(15)]
 # Where the camera looks at the four loading avatars while rivals are searched: they stand in a
 # row 1.5 in front of the menu avatar.
@@ -43,13 +45,13 @@ def ayarlar(c):
         c.lbl("MuziklerMetin", (180, 140), (300, 60)), c.toggle("Toggle_Muzikler", (420, 140)),
         c.lbl("AdaptifCamMetin", (180, 50), (300, 60)), c.toggle("Toggle_AdaptifCam", (420, 50)),
         c.button("AyarlarBayrakSecimButonu", (-300, 20), (160, 110), children=[
-            c.pic("BayrakGorseli", (0, 0), (120, 80)),
+            c.pic("BayrakGorseli", (0, 0), (120, 80), c.BAYRAK_YOK),
             c.lbl("ayarlarBayrakDegistirEtiketMetin", (0, -75), (300, 40), fs=24)]),
         c.button("AvatarDegistirButon", (-300, -150), (320, 90), children=[c.label("AvatarDegistirButonEtiket", "", 28)]),
         # The wipe button stays hidden: it is for maintenance.
         c.button("silmeButonu", (300, -150), (320, 90), color=(0.6, 0.2, 0.2, 1), active=False,
                  children=[c.label("SilmeButonuMetin", "", 28)]),
-        c.button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+        c.button("AyarlarKapatButon", (540, 340), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=c.KAPAT),
         c.jenerik(),
     ], blocks=True)
 
@@ -59,7 +61,7 @@ def bayrak_secim(c):
         c.lbl("bayrakDegistirPencereBaslikMetin", (0, 350), (700, 60), fs=40),
         c.ui("bayrakSecimiList", [c.rt((0, -40), (1100, 640)),
                                   {"type": "GridLayoutGroup", "fields": {"cellSize": [160, 130], "spacing": [12, 12]}}]),
-        c.button("BayrakSecimKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+        c.button("BayrakSecimKapat", (540, 340), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=c.KAPAT),
     ], blocks=True)
 
 
@@ -69,7 +71,7 @@ def bayrak_karti(c):
         {"type": "Button", "fields": {"onClickTargets": [c.ref("bayrakKartiOrnek")],
                                       "onClickCalls": ["BayrakKarti.KartTiklandi"]}},
         {"type": "BayrakKarti"}], [
-        c.pic("BayrakGorsel", (0, 15), (120, 80)), c.lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
+        c.pic("BayrakGorsel", (0, 15), (120, 80), c.BAYRAK_YOK), c.lbl("BayrakIsim", (0, -45), (150, 36), fs=24)])
 
 
 def secim_penceresi(c, pencere, name, ana_baslik, metin, cerceve, n, basliklar, kart_adlari=None):
@@ -83,7 +85,7 @@ def secim_penceresi(c, pencere, name, ana_baslik, metin, cerceve, n, basliklar, 
         ust = [c.lbl("%sBaslik%d" % (name, i), (0, 105), (190, 40), fs=24)] if basliklar else []
         kids.append(c.button(kart, (x, 0), (200, 260), children=[
             c.pic("%s%d" % (cerceve, i), (0, 0), (210, 270), color=(1, 0.85, 0.2, 1), active=False)] + ust + [
-            c.pic("%sResim%d" % (name, i), (0, 30), (120, 120)),
+            c.pic("%sResim%d" % (name, i), (0, 30), (120, 120), SECIM_RESIMLERI[name] % i),
             c.lbl("%sAciklama%d" % (name, i), (0, -90), (190, 60), fs=22)] + extra))
     kids.append(c.button(name + "Tamam", (0, -330), (300, 90), "OK", name + "TamamMetin"))
     return c.window(pencere, kids, blocks=True)
@@ -91,10 +93,10 @@ def secim_penceresi(c, pencere, name, ana_baslik, metin, cerceve, n, basliklar, 
 
 def boss(c):
     kids = [c.lbl("BossBaslikMetin", (0, 340), (600, 70), fs=44),
-            c.pic("bossPenceresiBossFoto", (-300, 60), (420, 420)),
+            c.pic("bossPenceresiBossFoto", (-300, 60), (420, 420), BOSS_RESIMLERI[0]),
             c.lbl("bossPenceresiBossIsimMetin", (-300, -190), (520, 60), fs=30),
             c.lbl("bossPenceresiOdulBaslikMetin", (280, 250), (520, 50), fs=30),
-            c.pic("bossPenceresiOdulGorseli", (280, 120), (180, 180)),
+            c.pic("bossPenceresiOdulGorseli", (280, 120), (180, 180), BOSS_ODULLERI[0]),
             c.lbl("bossPenceresiOdulAciklamaMetin", (280, -20), (520, 80), fs=24),
             c.lbl("bossPenceresiOldurmeOdulleriBaslikMetin", (280, -110), (520, 50), fs=26)]
     for i in range(BOSS_SAYISI):
@@ -110,7 +112,7 @@ def boss(c):
                                                                        "pivot": [0, 0.5], "sizeDelta": [0, 0]}},
                                   c.image((0.35, 0.85, 0.35, 1))]),
                    c.label("BossPenceresiLoadingBarMetin", "", 24)], active=False),
-             c.button("BossKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))]
+             c.button("BossKapat", (540, 340), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=c.KAPAT)]
     return c.window("bossPenceresi", kids, blocks=True)
 
 
@@ -128,8 +130,8 @@ def siralama_kutusu(c, i):
                                          {"type": "Animation", "fields": {
                                              "clips": ["KutuNabiz"], "clipLengths": [0.6],
                                              "clipTracks": ["scale 1.15 > 1"], "playAutomatically": False}}], [
-        c.pic("OyuncuFoto", (0, 60), (180, 180)),
-        c.pic("IsimlikBayrak", (-85, -100), (60, 40)),
+        c.pic("OyuncuFoto", (0, 60), (180, 180), "kafa_foto_0"),
+        c.pic("IsimlikBayrak", (-85, -100), (60, 40), c.BAYRAK_YOK),
         c.markupsuz(c.lbl("IsimlikMetin", (25, -100), (180, 44), fs=24))])
 
 

@@ -65,12 +65,20 @@ def label(name, t="", size=30, color=(1, 1, 1, 1)):
 
 
 def button(name, pos, size, caption=None, caption_name=None, color=(0.2, 0.4, 0.8, 1), children=None, active=True,
-           anchor=(0.5, 0.5)):
+           anchor=(0.5, 0.5), sprite=None):
+    """A button; `sprite` draws its face as that picture, tinted `color`."""
     kids = []
     if caption_name:
         kids.append(label(caption_name, caption or "", 30))
     kids += children or []
-    return ui(name, [rt(pos, size, anchor), image(color), {"type": "Button"}], kids, active)
+    return ui(name, [rt(pos, size, anchor), image(color, sprite), {"type": "Button"}], kids, active)
+
+
+# The pictures of the windows' close and back buttons.
+KAPAT = "kapat"
+GERI = "geri"
+# The picture a flag slot shows until the game puts a country's flag in it.
+BAYRAK_YOK = "bayrak_yok"
 
 
 def box(name, pos, size, color=(0.1, 0.1, 0.15, 0.9), children=None, active=True, anchor=(0.5, 0.5)):
@@ -87,8 +95,9 @@ def window(name, children, active=False, color=(0.08, 0.08, 0.12, 0.95), size=(1
 
 
 def badge(name, text_name, pos):
-    return box(name, pos, (44, 44), (0.9, 0.15, 0.15, 1), [label(text_name, "0", 24)], active=False,
-               anchor=(1, 1))
+    o = box(name, pos, (44, 44), (0.9, 0.15, 0.15, 1), [label(text_name, "0", 24)], active=False, anchor=(1, 1))
+    o["components"][1]["fields"]["sprite"] = "daire"  # a round red badge
+    return o
 
 
 # ---------------------------------------------------------------------------------------------
@@ -100,9 +109,9 @@ def lobby():
         button("Button_Gorevler", (0, 190), (180, 160), "Missions", "Text_Missions", children=[
             badge("YeniGorevler", "Text_YeniGorevler", (-10, -10)),
             badge("anaMenuGorevlerAlram", "anaMenuGorevlerAlramText", (-10, -60))]),
-        button("Button_Carkifelek", (0, 0), (180, 160), children=[
+        button("Button_Carkifelek", (0, 0), (180, 160), sprite="cark", children=[
             badge("CarkifelekAlram", "Text_AlramCarkiFelek", (-10, -10))]),
-        button("Button_Yetenekler", (0, -190), (180, 160), children=[
+        button("Button_Yetenekler", (0, -190), (180, 160), sprite="seviye_yildiz", children=[
             badge("YeteneklerAlram", "Text_AlramYetenekler", (-10, -10))]),
     ])
     return ui("Lobby", [stretch()], [
@@ -115,15 +124,15 @@ def lobby():
         button("Button_Avatar", (160, 70), (240, 120), "Avatar", "Text_Avatar", anchor=(0, 0), children=[
             ui("anaMenuKopeklerMetin", [rt((0, -75), (240, 30)), text("", 20)])]),
         button("Button_OyunModu", (-420, 90), (260, 130), "Mode", "Text_Mod", anchor=(1, 0), children=[
-            ui("arayuzModResim", [rt((-95, 0), (60, 60)), image()])]),
+            ui("arayuzModResim", [rt((-95, 0), (60, 60)), image(sprite="mod_0")])]),
         button("Button_Zorluk", (-150, 90), (260, 130), "Difficulty", "Text_Zorluk", anchor=(1, 0), children=[
-            ui("arayuzZorlukResim", [rt((-95, 0), (60, 60)), image()])]),
-        ui("arayuzModResim2", [rt((-420, 260), (90, 90), (1, 0)), image()]),
-        ui("arayuzZorlukResim2", [rt((-150, 260), (90, 90), (1, 0)), image()]),
+            ui("arayuzZorlukResim", [rt((-95, 0), (60, 60)), image(sprite="zorluk_0")])]),
+        ui("arayuzModResim2", [rt((-420, 260), (90, 90), (1, 0)), image(sprite="mod_0")]),
+        ui("arayuzZorlukResim2", [rt((-150, 260), (90, 90), (1, 0)), image(sprite="zorluk_0")]),
         button("Button_KarakterOrta", (0, 0), (360, 600), color=(1, 1, 1, 0)),
         button("ToplistOrta", (160, -200), (240, 120), "Rankings", "topListAnaMenuMetin", anchor=(0, 1)),
-        button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1)),
-        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.7, 0.15, 0.15, 1),
+        button("AyarlarButon", (60, -60), (90, 90), anchor=(0, 1), sprite="ayarlar_carki"),
+        button("OyundanCikButon", (-60, -60), (90, 90), anchor=(1, 1), color=(0.9, 0.3, 0.3, 1), sprite="cikis_kapisi",
                children=[lbl("oyundanCikMetin", (0, -65), (160, 30), fs=20)]),
         # Tutorial arrows, hidden until the tutorial gating shows them.
         ui("girisOkGO", [rt((0, 260), (90, 90), (0.5, 0)), image((1, 0.9, 0.2, 1), "ok_asagi")], active=False),
@@ -135,7 +144,7 @@ def stats_gold():
     return ui("Stats_Gold", [rt((0, -60), (300, 80), (0.5, 1)), image((0.1, 0.1, 0.12, 0.8))], [
         ui("Image_Gold", [rt((-110, 0), (60, 60)), image((1, 0.85, 0.2, 1), "altin")]),
         label("Text_Para", "0", 36, (1, 0.85, 0.2, 1)),
-        button("ParaArtiButon", (120, 0), (50, 50), "+", "ParaArtiMetin", (0.2, 0.7, 0.3, 1)),
+        button("ParaArtiButon", (120, 0), (50, 50), "+", "ParaArtiMetin", (0.2, 0.7, 0.3, 1), sprite="daire"),
     ])
 
 
@@ -192,16 +201,16 @@ def network_hatasi():
 
 def ana_menu_sandik():
     # The chest hint: the normal chest can be bought; its button leads to the chest purchase.
-    return button("anaMenuSandikGO", (-420, 300), (200, 200), anchor=(1, 0), color=(0.55, 0.35, 0.15, 1),
+    return button("anaMenuSandikGO", (-420, 300), (200, 200), anchor=(1, 0), color=(0.85, 0.6, 0.3, 1), sprite="sandik_0",
                   active=False, children=[label("Text_AnaMenuSandik", "", 26)])
 
 
 def secim_satiri(isim, metin, y):
     """One row of the avatar window: the down arrow, the label, the up arrow."""
     return box(isim + "Satiri", (-640, y), (460, 100), (0.1, 0.1, 0.15, 0.85), [
-        button(isim + "Geri", (-180, 0), (80, 80), "<", isim + "GeriMetin"),
+        button(isim + "Geri", (-180, 0), (80, 80), "", isim + "GeriMetin", (0.4, 0.6, 1, 1), sprite="onceki"),
         ui(metin, [rt((0, 0), (280, 80)), text("", 28)]),
-        button(isim + "Ileri", (180, 0), (80, 80), ">", isim + "IleriMetin"),
+        button(isim + "Ileri", (180, 0), (80, 80), "", isim + "IleriMetin", (0.4, 0.6, 1, 1), sprite="sonraki"),
     ])
 
 
@@ -299,7 +308,7 @@ def market():
             lbl("KitapMetin", (0, 40), (280, 50)), lbl("DukkanKitapFiyatMetin", (0, -40), (280, 50))]),
         button("YoncaSatinAlButon", (330, -80), (300, 160), children=[
             lbl("DukkanYoncaMetin", (0, 40), (280, 50)), lbl("DukkanYoncaFiyatMetin", (0, -40), (280, 50))]),
-        button("MarketGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+        button("MarketGeriButon", (-540, 340), (110, 90), color=(0.9, 0.4, 0.4, 1), sprite=GERI),
     ])
 
 
@@ -332,7 +341,7 @@ def envanter_tam():
     # The delete box takes the whole screen's pointer while it asks: it lies over the window.
     w["children"].append(
         ui("envanterSilinmeKutusuGO", [stretch(), image((0, 0, 0, 0.6))], [box("EnvanterSilPanel", (0, 0), (700, 420), children=[
-            pic("envanterSilinmeKutusuGorsel", (0, 130), (120, 120)),
+            pic("envanterSilinmeKutusuGorsel", (0, 130), (120, 120), "item_0"),
             lbl("envanterSilinmeKutusuBaslikText", (0, 40), (640, 60), fs=36),
             lbl("envanterSilinmeKutusuAciklamaText", (0, -30), (640, 60)),
             button("EnvanterSilEvet", (-150, -140), (220, 80), "Yes", "envanterSilinmeKutusuEvetText"),
@@ -362,7 +371,7 @@ def envanter_pencere():
               lbl("envanterStatsDegerleriHiz", (390, -320), (80, 40), "0", 26),
               lbl("envanterStatsBasliklariZirh", (480, -320), (90, 40), "Armour", 22),
               lbl("envanterStatsDegerleriZirh", (570, -320), (80, 40), "0", 26)]
-    geri = button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1))
+    geri = button("envanterGeriButonGO", (-540, 340), (110, 90), color=(0.9, 0.4, 0.4, 1), sprite=GERI)
     geri["components"].append(nabiz("GeriButonNabiz"))
     sandik = button("EnvanterSandikButon", (-200, -320), (160, 110), color=(0.55, 0.35, 0.15, 1), children=[
         lbl("envanterSandikFiyatMetin", (0, -40), (150, 40), fs=24)])
@@ -392,7 +401,7 @@ def envanter_info():
     """The info box: an item's name and text, or the full-bag notice of a chest request. It lies
     over the inventory, the shop, the quests and the wheel, which all show it."""
     return box("envanterInfoKutusuGO", (0, 0), (700, 460), active=False, children=[
-        pic("envanterInfoKutusuGorsel", (0, 150), (120, 120)),
+        pic("envanterInfoKutusuGorsel", (0, 150), (120, 120), "item_0"),
         lbl("envanterInfoKutusuBaslikText", (0, 60), (640, 60), fs=36),
         lbl("envanterInfoKutusuAciklamaText", (0, -40), (640, 160)),
         button("EnvanterInfoKapat", (0, -180), (220, 80), "OK", "EnvanterInfoKapatMetin")])
@@ -416,7 +425,7 @@ def envanter_item():
                                         "kendiRectTransform": _ref("envanterItemOrnek", "RectTransform")}}], [
         ui("EfektGO", [stretch(), image((1, 0.9, 0.4, 0.35)),
                        {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": False}}], active=False),
-        ui("ItemGorsel", [stretch(), image()]),
+        ui("ItemGorsel", [stretch(), image(sprite="item_0")]),
         ui("ItemSayisiGO", [rt((28, -34), (50, 30))], [label("ItemSayisiMetin", "", 22)], active=False),
         ui("MaxYazisi", [rt((0, 38), (70, 26)), text("MAX", 20, (1, 0.85, 0.2, 1))], active=False),
     ])
@@ -484,6 +493,9 @@ def sandiklar():
 # top) when the wheel's angle is 45k degrees, so it is drawn 45k degrees behind the pointer.
 CARK_DILIMLERI = ["ItemBuyukPara", "ItemKSandik", "ItemCiftKitap", "ItemBSandik", "ItemKucukPara", "ItemOSandik",
                   "ItemTekKitap", "ItemYonca"]
+# What each segment of the wheel shows: gold, the three chests, books and a clover.
+CARK_RESIMLERI = {"ItemBuyukPara": "altin", "ItemKucukPara": "altin", "ItemKSandik": "sandik_0", "ItemOSandik": "sandik_1",
+                  "ItemBSandik": "sandik_2", "ItemCiftKitap": "kitap", "ItemTekKitap": "kitap", "ItemYonca": "yonca"}
 
 
 def pop_clip(name, length):
@@ -502,7 +514,7 @@ def carkifelek():
     kids = []
     for k, n in enumerate(CARK_DILIMLERI):
         a = math.radians(90 - 45 * k)
-        ic = [pic(n + "Resim", (0, 0), (90, 90))]
+        ic = [pic(n + "Resim", (0, 0), (90, 90), CARK_RESIMLERI[n])]
         if n == "ItemBuyukPara":
             ic.append(lbl("CarkiFelekBuyukParaText", (0, -50), (120, 36), fs=22))
         if n == "ItemKucukPara":
@@ -532,7 +544,7 @@ def carkifelek():
         box("yoncaYokMesajKutusu", (0, 0), (640, 300), active=False, children=[
             lbl("yoncaYokMetin", (0, 40), (600, 140)),
             button("YoncaUyariKapat", (0, -100), (220, 80), "OK", "YoncaUyariKapatMetin")]),
-        button("CarkifelekKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+        button("CarkifelekKapat", (540, 340), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=KAPAT),
     ])
 
 
@@ -561,7 +573,7 @@ def yetenekler():
         button("CevirButonn", (0, -340), (300, 90), children=[label("genelYetenekCevirButonMetin", "", 30)]),
         button("genelYetenekKapatButon", (0, -340), (300, 90), active=False, children=[
             label("genelYetenekKapatButonMetin", "", 30)]),
-        button("GeriButonn", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+        button("GeriButonn", (-540, 340), (110, 90), color=(0.9, 0.4, 0.4, 1), sprite=GERI),
     ])
 
 
@@ -664,7 +676,7 @@ def yukleme_avatari(i):
                             {"type": "Canvas", "fields": {"renderMode": 2}}],
              "children": [ui("IsimText", [rt((20, 0), (170, 40)), {"type": "Text", "fields": {
                               "text": "", "fontSize": 22, "alignment": 4, "supportRichText": False}}]),
-                          ui("IsimlikBayrak", [rt((-90, 0), (36, 26)), image()])]}
+                          ui("IsimlikBayrak", [rt((-90, 0), (36, 26)), image(sprite=BAYRAK_YOK)])]}
     return {"instance": "KarakterModeli", "name": "YuklemeAvatar%d" % i, "active": False,
             "position": [(i - 1.5) * 1.6, 0, 1.5], "rotation": [0, 180, 0], "children": [plaka]}
 

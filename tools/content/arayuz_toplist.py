@@ -37,7 +37,7 @@ def _sayfa(a, i):
     kendi = a.ui("TopListOyuncuListeElemani%d" % i, [a.rt((0, -230), (1100, 90)), a.image((0.2, 0.3, 0.5, 1))],
                  _madalyalar(a, -480) + [
                      a.lbl("OyuncuSira", (-480, 0), (100, 60)),
-                     a.pic("OyuncuBayrak", (-380, 0), (80, 54)),
+                     a.pic("OyuncuBayrak", (-380, 0), (80, 54), a.BAYRAK_YOK),
                      a.markupsuz(a.lbl("OyuncuNick", (-100, 0), (400, 60))),
                      a.markupsuz(a.lbl("OyuncuKupaSayisi", (400, 0), (200, 60)))], active=False)
     yukleniyor = a.ui("TopListYukleniyor%d" % i, [a.rt((0, 55), (500, 70))], [
@@ -59,7 +59,7 @@ def toplist():
         a.label("topListKalanSureBaslikMetin", "Time left:", 24)])
     return a.window("toplistPencereGo", [a.lbl("toplistPencereBaslik", (0, 360), (600, 60), "Rankings", fs=40)] +
                     tabs + [sure] + [_sayfa(a, i) for i in range(3)] +
-                    [a.button("ToplistKapat", (540, 340), (90, 90), color=(0.6, 0.2, 0.2, 1))])
+                    [a.button("ToplistKapat", (540, 340), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=a.KAPAT)])
 
 
 def toplist_satiri():
@@ -70,7 +70,7 @@ def toplist_satiri():
     return a.ui("topListElemaniOrnek", [a.rt((0, 0), SATIR), a.image((0.15, 0.15, 0.22, 1)), eleman],
                 _madalyalar(a, -480) + [
                     a.lbl("SiralamaMetin", (-480, 0), (100, 60)),
-                    a.pic("Bayrak", (-380, 0), (80, 54)),
+                    a.pic("Bayrak", (-380, 0), (80, 54), a.BAYRAK_YOK),
                     a.markupsuz(a.lbl("SatirNick", (-100, 0), (400, 60))),
                     a.markupsuz(a.lbl("SatirPuan", (400, 0), (200, 60)))])
 
@@ -89,7 +89,7 @@ def rate():
         a.ui("rateButton", [a.rt((0, -160), (320, 100))], [
             a.button("rewiewEvetButonu", (0, 0), (320, 100), children=[a.label("rateEvetButonMetin", "", 30)])],
             active=False),
-        a.button("RateKapat", (440, 240), (90, 90), color=(0.6, 0.2, 0.2, 1)),
+        a.button("RateKapat", (440, 240), (90, 90), color=(0.9, 0.3, 0.3, 1), sprite=a.KAPAT),
     ], size=(1000, 620), blocks=True)
 
 

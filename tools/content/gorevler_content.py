@@ -77,7 +77,7 @@ def pencere():
         a.ui("HaftalikGorevlerAnaKapsayici", [a.rt((0, -70), (1150, 620))], [
             _liste("gorevlerHaftalikListeGo") | {"active": False},
             _hepsi_kapsayici("haftalikGorevHepsiTamamlanmisKapsayiciGO", "Haftalik") | {"active": False}]),
-        a.button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.6, 0.2, 0.2, 1)),
+        a.button("GorevlerGeriButon", (-540, 340), (110, 90), color=(0.9, 0.4, 0.4, 1), sprite=a.GERI),
     ])
 
 
@@ -120,10 +120,10 @@ def _ortak(ikon=True):
     x, w = (-130, 560) if ikon else (-250, 440)
     if ikon:
         # The code sizes the icon's longer side to 180; its holder shows it at half that.
-        kids.append(a.ui("IkonTutucu", [a.rt((-480, 0), (180, 180))], [a.pic("GorevIkon", (0, 0), (180, 180))])
+        kids.append(a.ui("IkonTutucu", [a.rt((-480, 0), (180, 180))], [a.pic("GorevIkon", (0, 0), (180, 180), "gorev_0")])
                     | {"scale": 0.5})
     kids += [a.lbl("GorevBaslik", (x, 28), (w, 44), fs=30), a.lbl("GorevAciklama", (x, -10), (w, 34), fs=22),
-             a.pic("OdulGorseli", (250, 8), (64, 64)), a.lbl("OdulMetni", (250, -38), (130, 28), fs=22)]
+             a.pic("OdulGorseli", (250, 8), (64, 64), "gorev_odul_0"), a.lbl("OdulMetni", (250, -38), (130, 28), fs=22)]
     return kids
 
 
@@ -147,8 +147,8 @@ def tamamlanmis():
 def komple():
     a = _a()
     kids = _ortak(ikon=False) + [
-        a.pic("OdulYoncaGorseli", (60, 8), (64, 64)), a.lbl("OdulYoncaMiktari", (60, -38), (100, 28), "x3", fs=22),
-        a.pic("OdulKitapGorseli", (150, 8), (64, 64)), a.lbl("OdulKitapMiktari", (150, -38), (100, 28), "x3", fs=22),
+        a.pic("OdulYoncaGorseli", (60, 8), (64, 64), "yonca"), a.lbl("OdulYoncaMiktari", (60, -38), (100, 28), "x3", fs=22),
+        a.pic("OdulKitapGorseli", (150, 8), (64, 64), "kitap"), a.lbl("OdulKitapMiktari", (150, -38), (100, 28), "x3", fs=22),
         a.lbl("KalanSureBaslik", (-330, -42), (260, 26), fs=18), a.lbl("KalanZamanMetin", (-120, -42), (200, 26), fs=18),
         _odul_butonu("Button_Claim_Yellow", "OdulAlButonText", 1, (0.9, 0.75, 0.2, 1)),
         _alindi_etiketi()]

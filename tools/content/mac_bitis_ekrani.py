@@ -65,9 +65,10 @@ def end_screen():
                for i, c in enumerate([GOLD, (0.8, 0.82, 0.88, 1), (0.8, 0.5, 0.25, 1), (0.45, 0.45, 0.5, 1)])]
     title = ui("oyunSonuLabel", (900, 140), (0, 380), [], [label("Text_Clear", (0, 0), (900, 140), "", 64)],
                active=False)
-    photo = ui("oyunSonuKarakterFoto", (260, 260), (-620, 120), [image((0.3, 0.35, 0.5, 1))], active=False)
+    # The game puts the player's character in the portrait when the screen opens.
+    photo = ui("oyunSonuKarakterFoto", (260, 260), (-620, 120), [image(WHITE, "kafa_foto_0")], active=False)
     level = ui("oyunSonuSeviye", (900, 120), (0, 200), [], [
-        ui("OyunSonuSeviyeIkonGo", (110, 110), (-400, 0), [image(GOLD), anim("SeviyeAtladi", "scale 1.4 > 1", 0.5)],
+        ui("OyunSonuSeviyeIkonGo", (110, 110), (-400, 0), [image(GOLD, "seviye_yildiz"), anim("SeviyeAtladi", "scale 1.4 > 1", 0.5)],
            [label("oyunSonuSeviyeMetin", (0, 0), (110, 110), "1", 48, (0.1, 0.1, 0.1, 1))]),
         slider("oyunSonuSeviyeSlider", (60, 0), (700, 44)),
         label("oyunSonuXPMetin", (60, 0), (700, 44), "0/100", 30),
@@ -94,11 +95,11 @@ def end_screen():
 
 def boss_screen():
     return ui("BossBitisEkrani", (0, 0), amin=(0, 0), amax=(1, 1), comps=[image((0.02, 0.03, 0.06, 0.92))], children=[
-        ui("bossPenceresiBossGorseli", (360, 360), (-420, 120), [image(WHITE)]),
-        ui("BossBitisEkraniCarpi", (380, 380), (-420, 120), [image((0.9, 0.1, 0.1, 0.8))], active=False),
+        ui("bossPenceresiBossGorseli", (360, 360), (-420, 120), [image(WHITE, "boss_foto_1")]),
+        ui("BossBitisEkraniCarpi", (380, 380), (-420, 120), [image((0.9, 0.1, 0.1, 0.8), "olum_carpi")], active=False),
         ui("BossBitisEkraniOduller", (760, 520), (300, 80), [image((0.06, 0.07, 0.1, 0.9))], [
             label("bossPenceresiOdulBaslikMetin", (0, 210), (700, 70), "", 48, GOLD),
-            ui("bossPenceresiOdulGorseli", (200, 200), (0, 60), [image(WHITE)]),
+            ui("bossPenceresiOdulGorseli", (200, 200), (0, 60), [image(WHITE, "boss_odul_1")]),
             label("bossPenceresiOdulAciklamaMetin", (0, -90), (700, 90), "", 30),
             label("bossPenceresiOldurmeOdulleriBaslikMetin", (0, -200), (700, 60), "", 36, GOLD),
         ], active=False),

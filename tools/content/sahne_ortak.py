@@ -15,3 +15,7 @@ def ui(name, size, pos=(0, 0), comps=(), children=(), active=True, **kw):
     if not active:
         o["active"] = False
     return o
+
+
+# The pictures of the status signs over a fighter's or creature's bar (frozen, poisoned, slowed).
+DURUM_IKONLARI = {"Donma": "durum_donma", "Zehirlenme": "durum_zehir", "Yavaslama": "durum_yavas"}

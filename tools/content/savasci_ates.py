@@ -78,8 +78,8 @@ def _see_through(graphic):
 def fire_button():
     """The player's fire button, lower right: its pointer down and up are bound by the fighter; on a
     keyboard Space holds it."""
-    return H.ui("AtesEtmeButonu", (170, 170), (-130, 330), [H.image([0.85, 0.25, 0.2, 0.85]), {"type": "EventTrigger"},
+    return H.ui("AtesEtmeButonu", (170, 170), (-130, 330), [H.image([0.85, 0.25, 0.2, 0.85], "daire"), {"type": "EventTrigger"},
                                                           {"type": "KeyShortcut", "fields": {"key": "Space",
                                                                                              "hold": True}}],
-                [H.ui("AtesEtmeIkon", (90, 90), (0, 0), [_see_through(H.image([1, 1, 1, 0.9]))])],
+                [H.ui("AtesEtmeIkon", (90, 90), (0, 0), [_see_through(H.image([1, 1, 1, 0.9], "nisangah"))])],
                 amin=(1, 0), amax=(1, 0))

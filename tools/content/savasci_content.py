@@ -5,7 +5,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
-from sahne_ortak import rect, ui  # noqa: E402
+from sahne_ortak import DURUM_IKONLARI, rect, ui  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 meshes = karakter_modeli.meshes()
@@ -42,14 +42,14 @@ def bar(name, player):
            [ui("Fill", (0, 0), amin=(0, 0), amax=(0, 1), pivot=(0, 0.5),
                comps=[image([0.35, 0.85, 0.3, 1] if player else [0.95, 0.3, 0.25, 1])])]),
         ui("IsimText", (160, 16), (10, 12), [nick_text(14)]),
-        ui("IsimlikBayrak", (20, 14), (-90, 12), [image([1, 1, 1, 1])]),
+        ui("IsimlikBayrak", (20, 14), (-90, 12), [image([1, 1, 1, 1], "bayrak_yok")]),
         ui("saglikBariSeviyeMetin", (24, 20), (-112, -6), [text("1", 16)]),
         ui("saglikBariSaglikMetin", (80, 20), (0, -6), [text("", 14)]),
         ui("Level_Full", (24, 20), (-112, -6), [image([1, 0.85, 0.2, 1])], active=False),
         ui("UstIkonlar", (60, 16), (128, 0), children=[
-            ui("Zehirlenme", (16, 16), (-18, 0), [image([0.4, 1, 0.4, 1])], active=False),
-            ui("Yavaslama", (16, 16), (0, 0), [image([0.6, 0.6, 1, 1])], active=False),
-            ui("Donma", (16, 16), (18, 0), [image([0.5, 0.85, 1, 1])], active=False)]),
+            ui("Zehirlenme", (16, 16), (-18, 0), [image([0.4, 1, 0.4, 1], DURUM_IKONLARI["Zehirlenme"])], active=False),
+            ui("Yavaslama", (16, 16), (0, 0), [image([0.6, 0.6, 1, 1], DURUM_IKONLARI["Yavaslama"])], active=False),
+            ui("Donma", (16, 16), (18, 0), [image([0.5, 0.85, 1, 1], DURUM_IKONLARI["Donma"])], active=False)]),
     ]
     if player:
         # The balloon pops up and then away; its text fades with it.
@@ -204,11 +204,11 @@ def arayuz():
     # The magazine widget goes under the ammunition panel; the rest of the weapon screen stays.
     magazine = [p for p in weapon_screen() if p["name"].startswith("Sarjor")]
     weapon_rest = [p for p in weapon_screen() if not p["name"].startswith("Sarjor")]
-    knob = ui("Handle", (90, 90), (0, 0), [image([1, 1, 1, 0.9])])
+    knob = ui("Handle", (90, 90), (0, 0), [image([1, 1, 1, 0.9], "daire")])
     glows = [ui(n, (90, 90), p, [image([1, 1, 1, 0])]) for n, p in
              [("SolUstParlama", (-100, 100)), ("SolAltParlama", (-100, -100)),
               ("SagUstParlama", (100, 100)), ("SagAltParlama", (100, -100))]]
-    base = ui("Background", (220, 220), (0, 0), [image([1, 1, 1, 0.35])], glows + [knob])
+    base = ui("Background", (220, 220), (0, 0), [image([1, 1, 1, 0.6], "joystick_halka")], glows + [knob])
     stick = ui("Variable Joystick", (420, 420), (230, 230), [image([1, 1, 1, 0]),
                {"type": "JoystickParlama", "fields": {"background": {"ref": "Background", "component": "RectTransform"},
                                                        "handle": {"ref": "Handle",

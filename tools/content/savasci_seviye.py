@@ -13,7 +13,7 @@ SOUNDS = [("LevelUpPanelSes0", "mac_efekt_3"), ("LevelUpPanelSes1", "mac_efekt_7
           ("ElektrikArkiSes", "mac_efekt_13")]
 
 # One picture per ability row (row 17 is never offered).
-ABILITY_PICTURES = ["yetenek_%d" % i for i in range(18)]
+ABILITY_PICTURES = ["mac_yetenek_%d" % i for i in range(18)]
 
 
 def sound(name):
@@ -57,7 +57,7 @@ def cards():
                          {"type": "Button", "fields": {"onClickTargets": [{"ref": name}],
                                                        "onClickCalls": ["YetenekSecimButonu.tiklandi"]}},
                          {"type": "YetenekSecimButonu"}],
-                        [H.ui("YetenekGorseli%d" % i, (160, 160), (0, 60), [H.image([1, 1, 1, 1])]),
+                        [H.ui("YetenekGorseli%d" % i, (160, 160), (0, 60), [H.image([1, 1, 1, 1], ABILITY_PICTURES[0])]),
                          H.ui("YetenekMetni%d" % i, (280, 80), (0, -100), [H.text("", 26)])]))
     return out
 
@@ -70,6 +70,6 @@ def ammunition_panel(pieces):
 def health_button():
     """The one-shot health button of a fighter that beat four bosses; off until the match shows it.
     Left of the fire button; the fighter binds its click when it finds the button."""
-    return H.ui("SaglikButonu", (110, 110), (-300, 330), [H.image([0.35, 0.85, 0.3, 0.95]), {"type": "Button"}],
+    return H.ui("SaglikButonu", (110, 110), (-300, 330), [H.image([0.35, 0.85, 0.3, 0.95], "daire"), {"type": "Button"}],
                 [H.ui("SaglikButonuArti", (60, 60), (0, 0), [H.text("+", 56)])],
                 amin=(1, 0), amax=(1, 0), active=False)

@@ -40,6 +40,10 @@ SOUNDS = [
 MAGAZINE = [("SarjorTabancaMermi", 8), ("SarjorTufekMermi", 13), ("SarjorPompaliMermi", 8)]
 
 
+# The inventory item whose picture each weapon number shows: 0 sniper rifle, 1 assault rifle,
+# 2 axe, 3 grenade, 5 shotgun, 6 revolver, 7 heavy pistol, 8 snub revolver.
+WEAPON_ITEM_PICTURES = {0: 32, 1: 31, 2: 26, 3: 21, 5: 30, 6: 28, 7: 29, 8: 27}
+
 def renderer(color):
     return {"type": "MeshRenderer", "fields": {"shape": "box", "color": color}}
 
@@ -65,9 +69,10 @@ def sound(name):
 
 
 def weapon_fields():
+    # A weapon's slot shows the inventory's picture of the same weapon.
     icons = [""] * 21
-    for no in [0, 1, 2, 3, 5, 6, 7, 8]:
-        icons[no] = "silah_ikon_%d" % no
+    for no, item in WEAPON_ITEM_PICTURES.items():
+        icons[no] = "item_%d" % item
     f = {
         "kendindekiSilahGOlari": [n for n, _ in HELD],
         "lootSilahOrnekleri": [{"template": t} for t in [
@@ -102,8 +107,8 @@ def pulse(name):
 
 
 def level_marks():
-    return [H.ui("Slider07_Icon1", (30, 30), (-290, 0), [H.image([1, 0.85, 0.2, 1])], active=False),
-            H.ui("Slider07_Icon2", (30, 30), (-290, 0), [H.image([0.6, 0.7, 0.9, 1])]),
+    return [H.ui("Slider07_Icon1", (30, 30), (-290, 0), [H.image([1, 0.85, 0.2, 1], "seviye_yildiz")], active=False),
+            H.ui("Slider07_Icon2", (30, 30), (-290, 0), [H.image([0.6, 0.7, 0.9, 1], "seviye_yildiz")]),
             H.ui("FullSeviyeMetin", (60, 24), (290, 0), [H.text("", 20, (1, 0.85, 0.2, 1))], active=False)]
 
 
@@ -112,8 +117,8 @@ def weapon_screen():
     arrow) and the armour bar."""
     shells = []
     for prefix, n in MAGAZINE:
-        shells += [H.ui("%s%d" % (prefix, i), (18, 64), comps=[H.image([1, 1, 1, 1])], active=False) for i in range(n)]
-    arrow = H.ui("SarjorDegistirOk", (50, 50), (0, 0), [H.image([1, 1, 1, 0.9]), {
+        shells += [H.ui("%s%d" % (prefix, i), (18, 64), comps=[H.image([1, 1, 1, 1], "mermi_tane")], active=False) for i in range(n)]
+    arrow = H.ui("SarjorDegistirOk", (50, 50), (0, 0), [H.image([1, 1, 1, 0.9], "sarjor_degistir"), {
         "type": "Animation", "fields": {"clips": ["SarjorOk"], "clipLengths": [0.6], "clipTracks": ["scale 1 > 1.3"],
                                         "playAutomatically": False}}])
     return [
@@ -121,7 +126,7 @@ def weapon_screen():
              active=False),
         H.ui("SarjorKapsayici", (320, 80), (-300, 170), [{"type": "GridLayoutGroup", "fields": {
             "cellSize": [18, 64], "spacing": [2, 0]}}], shells, amin=(1, 0), amax=(1, 0), active=False),
-        H.ui("SarjorDegistirButon", (70, 70), (-90, 170), [H.image([0.2, 0.2, 0.2, 0.8]), {"type": "Button"},
+        H.ui("SarjorDegistirButon", (70, 70), (-90, 170), [H.image([0.2, 0.2, 0.2, 0.8], "daire"), {"type": "Button"},
                                                            {"type": "KeyShortcut", "fields": {"key": "R"}}],
              [arrow], amin=(1, 0), amax=(1, 0), active=False),
         H.ui("ZirhSlider", (300, 16), (0, -130), [H.image([0.1, 0.1, 0.15, 0.8]), {
@@ -144,11 +149,11 @@ def slot_template():
     return H.ui("slotOrnek", (96, 90), children=[
         H.ui("SilahSlotu", (90, 86), (0, 0), [H.image([1, 1, 1, 230 / 255]), bind("SilahSlotu", "SilahSlotu.Tiklandi"),
                                               {"type": "SilahSlotu"}]),
-        H.ui("Icon", (64, 64), (0, 4), [see_through(H.image([1, 1, 1, 1]))], active=False),
+        H.ui("Icon", (64, 64), (0, 4), [see_through(H.image([1, 1, 1, 1], "item_%d" % WEAPON_ITEM_PICTURES[6]))], active=False),
         H.ui("Text_Value", (60, 22), (0, -32), [see_through(H.text("0", 18))], active=False),
         H.ui("Frame_ItemFrame03_f", (96, 90), (0, 0), [see_through(H.image([1, 0.85, 0.2, 0.9]))], active=False),
         H.ui("SilahSlotParilti", (90, 86), (0, 0), [{"type": "ParticleSystem"}]),
-        H.ui("Button_Close", (28, 28), (34, 32), [H.image([0.85, 0.2, 0.2, 1]),
+        H.ui("Button_Close", (28, 28), (34, 32), [H.image([0.85, 0.2, 0.2, 1], "kapat"),
                                                  bind("Button_Close", "SilahSlotuCikar.cikar"),
                                                  {"type": "SilahSlotuCikar"}], active=False),
     ])

@@ -9,7 +9,7 @@ scene from tools/creatures/gallery.py."""
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sahne_ortak import rect, ui
+from sahne_ortak import DURUM_IKONLARI, rect, ui
 from yaratik_katalog import CATALOGUE
 from yaratik_saldiri import (GRAPH_EVENTS, GRAPH_LENGTHS, attack_templates, boss_attack_children,
                              boss_attack_fields)
@@ -28,8 +28,11 @@ BOOLS = ["Dur", "Kos", "Yuru", "Saldir", "Ol", "Zafer", "YakinSaldiri", "Cast", 
          "YereDal", "YerdenCik"]
 
 
-def image(color):
-    return {"type": "Image", "fields": {"color": list(color)}}
+def image(color, sprite=None):
+    f = {"color": list(color)}
+    if sprite:
+        f["sprite"] = sprite
+    return {"type": "Image", "fields": f}
 
 
 def text(t, size=22, color=(1, 1, 1, 1)):
@@ -39,7 +42,7 @@ def text(t, size=22, color=(1, 1, 1, 1)):
 def bar(name, width, fill_color):
     """A creature's overhead bar: a world canvas whose root holds the slider and the bar
     component; the icons above it start off."""
-    icons = [ui(n, (16, 16), (18 * i - 18, 0), [image(c)], active=False)
+    icons = [ui(n, (16, 16), (18 * i - 18, 0), [image(c, DURUM_IKONLARI[n])], active=False)
              for i, (n, c) in enumerate([("Donma", (0.5, 0.85, 1, 1)), ("Zehirlenme", (0.4, 1, 0.4, 1)),
                                          ("Yavaslama", (0.6, 0.6, 1, 1))])]
     kids = [

@@ -15,7 +15,10 @@ Run from anywhere: python3 tools/icons/build_icons.py [--package DIR] [--check]
                  its pinned checksum before anything in it is read.
   --check        builds nothing; exits 1 naming every scene sprite the list does not hold.
 
-Icon "names" starting with ":" are drawn shapes rather than icons (":bar", a flat fill for bars).
+An icon name may end in "@90", "@180" or "@270" to turn the icon clockwise. Icon "names" starting
+with ":" are drawn shapes rather than icons: ":bar", a flat fill for bars; ":ring", a round stick
+base (a rim over a faint disc); ":disc", a round button face or stick knob (a disc with a lighter
+top); ":round", a small bullet standing upright, for magazine counters.
 """
 import argparse
 import glob
@@ -43,28 +46,39 @@ TARBALL = "iconify-json-game-icons-%s.tgz" % VERSION
 TARBALL_SHA256 = "f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4"
 
 # Scene fields that hold sprite names, besides every "sprite" field.
-SPRITE_FIELDS = {"sprite", "kafaFotolari", "zorlukSpriteleri", "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo"}
+SPRITE_FIELDS = {"sprite", "kafaFotolari", "zorlukSpriteleri", "modSpriteleri", "tepeBariKirmiziFill", "kizilayLogo",
+                 "bossOdulGorselleri", "bossBossGorselleri", "pozisyonCerceveleri", "bosTamBoyGorseller",
+                 "envanterItemleri", "silahIkonlari", "yetenekGorselleri", "gorevGorselleriList",
+                 "gorevOdulGorselleriList", "yaratikGorselleriList", "copKutusu", "rateDoluYildiz", "rateBosYildiz",
+                 "tepeBariFillKirmizi", "tepeBariFillMavi", "tepeBariFillYesil"}
 
 NAME_RE = re.compile(r"^[a-z0-9_]+$")
 COLOUR_RE = re.compile(r"^#[0-9a-fA-F]{6}$")
-ICON_RE = re.compile(r"^(:?[a-z0-9-]+)$")
+ICON_RE = re.compile(r"^(:?[a-z0-9-]+)(@(90|180|270))?$")
 
 
-def read_list():
-    entries = []
-    with open(LIST, encoding="utf-8") as f:
+def tsv_rows(path, columns):
+    """(line number, fields) of each line of a tab-separated list that is not blank or a comment;
+    a line without exactly `columns` fields stops the tool."""
+    with open(path, encoding="utf-8") as f:
         for no, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line.strip() or line.startswith("#"):
                 continue
             parts = line.split("\t")
-            if len(parts) != 4:
-                sys.exit("%s:%d: expected 4 tab-separated columns" % (LIST, no))
-            name, icon, colour, size = parts
-            if not NAME_RE.match(name) or not ICON_RE.match(icon) or not COLOUR_RE.match(colour) \
-                    or not size.isdigit() or not 8 <= int(size) <= 512:
-                sys.exit("%s:%d: bad entry %r" % (LIST, no, line))
-            entries.append({"name": name, "icon": icon, "colour": colour, "size": int(size)})
+            if len(parts) != columns:
+                sys.exit("%s:%d: expected %d tab-separated columns" % (path, no, columns))
+            yield no, parts
+
+
+def read_list():
+    entries = []
+    for no, parts in tsv_rows(LIST, 4):
+        name, icon, colour, size = parts
+        if not NAME_RE.match(name) or not ICON_RE.match(icon) or not COLOUR_RE.match(colour) \
+                or not size.isdigit() or not 8 <= int(size) <= 512:
+            sys.exit("%s:%d: bad entry %r" % (LIST, no, "\t".join(parts)))
+        entries.append({"name": name, "icon": icon, "colour": colour, "size": int(size)})
     names = [e["name"] for e in entries]
     if len(set(names)) != len(names):
         sys.exit("%s: a name is listed twice" % LIST)
@@ -96,6 +110,17 @@ def scene_sprite_names():
     return found
 
 
+def other_set_names():
+    """The sprites the other sprite sets under assets/sprites (not this tool's) name."""
+    names = set()
+    for path in glob.glob(os.path.join(SPRITES, "*.json")):
+        if os.path.abspath(path) == os.path.abspath(SET_FILE):
+            continue
+        with open(path, encoding="utf-8") as f:
+            names |= {s.get("name") for s in json.load(f).get("sprites", [])}
+    return names
+
+
 def fetch_package():
     cache = os.path.join(ROOT, "build", "icon-source")
     os.makedirs(cache, exist_ok=True)
@@ -122,6 +147,32 @@ def fetch_package():
     return unpacked
 
 
+def drawn_shape(kind, size, colour):
+    """The SVG and pixel size of a drawn shape, or None when `kind` is an icon's name."""
+    head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+    r = size / 2.0
+    if kind == ":ring":
+        w = size * 0.06
+        return (head % (size, size, size, size) +
+                '<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="0.35"/>'
+                '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g"/></svg>'
+                % (r, r, r - w, colour, r, r, r - w, colour, w * 1.6)), (size, size)
+    if kind == ":disc":
+        return (head % (size, size, size, size) +
+                '<circle cx="%g" cy="%g" r="%g" fill="#000000" opacity="0.35"/>'
+                '<circle cx="%g" cy="%g" r="%g" fill="%s"/>'
+                '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.3"/></svg>'
+                % (r * 1.03, r * 1.05, r * 0.94, r, r, r * 0.94, colour, r, r * 0.62, r * 0.62, r * 0.36)), (size, size)
+    if kind == ":round":
+        w, h = max(size * 9 // 32, 4), size
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 36 128">'
+                '<path d="M4 124 V52 C4 24 12 8 18 2 C24 8 32 24 32 52 V124 Z" fill="%s"/>'
+                '<rect x="2" y="96" width="32" height="30" rx="3" fill="%s"/>'
+                '<rect x="8" y="40" width="6" height="54" fill="#ffffff" opacity="0.35"/></svg>'
+                % (w, h, colour, colour)), (w, h)
+    return None
+
+
 def svg_for(entry, icons):
     size, colour = entry["size"], entry["colour"]
     if entry["icon"] == ":bar":
@@ -131,15 +182,22 @@ def svg_for(entry, icons):
                 '<rect width="%d" height="%d" fill="%s"/>'
                 '<rect width="%d" height="%d" fill="#ffffff" opacity="0.25"/></svg>'
                 % (size, h, size, h, size, h, colour, size, max(h // 3, 1))), (size, h)
-    icon = icons["icons"].get(entry["icon"])
+    shape = drawn_shape(entry["icon"], size, colour)
+    if shape:
+        return shape
+    name, _, turn = entry["icon"].partition("@")
+    icon = icons["icons"].get(name)
     if icon is None:
-        alias = icons.get("aliases", {}).get(entry["icon"])
+        alias = icons.get("aliases", {}).get(name)
         icon = icons["icons"].get(alias["parent"]) if alias else None
     if icon is None:
-        sys.exit("%s: no icon %r in %s" % (entry["name"], entry["icon"], PACKAGE))
+        sys.exit("%s: no icon %r in %s" % (entry["name"], name, PACKAGE))
     body = icon["body"]
     w = icon.get("width", icons.get("width", 512))
     h = icon.get("height", icons.get("height", 512))
+    if turn:
+        # "icon@90" turns the icon clockwise by that many degrees.
+        body = '<g transform="rotate(%s %g %g)">%s</g>' % (turn, w / 2.0, h / 2.0, body)
     # The shadow below and to the right keeps light icons readable on light panels.
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
             '<g color="#000000" opacity="0.45" transform="translate(%g %g)">%s</g>'
@@ -165,8 +223,9 @@ def build(entries, package_dir):
             out = os.path.join(OUT_DIR, e["name"] + ".png")
             subprocess.run([rsvg, "-w", str(w), "-h", str(h), "-f", "png", "-o", out, src], check=True)
             sprites.append({"name": e["name"], "file": "sprites/icons/%s.png" % e["name"], "size": [w, h]})
-            if not e["icon"].startswith(":") and e["icon"] not in used:
-                used.append(e["icon"])
+            source = e["icon"].partition("@")[0]
+            if not source.startswith(":") and source not in used:
+                used.append(source)
     with open(SET_FILE, "w", encoding="utf-8") as f:
         f.write('{\n  "sprites": [\n')
         f.write(",\n".join("    " + json.dumps(s) for s in sprites))
@@ -187,7 +246,7 @@ def main():
     ap.add_argument("--check", action="store_true", help="only check the list covers the scenes")
     args = ap.parse_args()
     entries = read_list()
-    missing = sorted(scene_sprite_names() - {e["name"] for e in entries})
+    missing = sorted(scene_sprite_names() - {e["name"] for e in entries} - other_set_names())
     # Two-letter names are country flags, which come from the system's flag pictures.
     missing = [m for m in missing if not re.match(r"^[a-z]{2}$", m)]
     if missing:

@@ -160,6 +160,12 @@ plat::Routine OyunYonetimi::BekleBitisEkraniCikar() {
     Goster(oyunSonuSiralamaEfektleri[static_cast<std::size_t>(sonuc.efekt)], true);
   MetinYaz(BaskasindaBulIceren(oyunSonuLabel, "Text_Clear"), Ifade(sonuc.baslikSatiri));
   Goster(oyunSonuLabel, true);
+  // The portrait is the player's own character's.
+  if (auto* foto = oyunSonuKarakterFoto ? oyunSonuKarakterFoto->GetComponent<plat::Image>() : nullptr) {
+    const int karakter = oyuncuKarakterNumaralari[0];
+    if (karakter >= 0 && static_cast<std::size_t>(karakter) < kafaFotolari.size())
+      foto->SetSprite(kafaFotolari[static_cast<std::size_t>(karakter)]);
+  }
   Goster(oyunSonuKarakterFoto, true);
 
   // 3. What the fighter collected; the crystals are the profile's at once.
