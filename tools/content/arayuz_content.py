@@ -319,7 +319,7 @@ def slot(name, worn, pos=(0, 0)):
     fields = {"karakterSlotu": worn}
     if worn:
         fields["artiIkonu"] = {"ref": name + "ArtiIkonu"}
-    return ui(name, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.2, 0.2, 0.28, 1)),
+    return ui(name, [rt(pos, (ENV_HUCRE, ENV_HUCRE)), image((0.5, 0.55, 0.7, 1), "slot_cerceve"),
                      {"type": "EnvanterSlot", "fields": fields}], kids)
 
 

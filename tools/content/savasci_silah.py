@@ -147,7 +147,7 @@ def slot_template():
         graphic["fields"]["raycastTarget"] = False
         return graphic
     return H.ui("slotOrnek", (96, 90), children=[
-        H.ui("SilahSlotu", (90, 86), (0, 0), [H.image([1, 1, 1, 230 / 255]), bind("SilahSlotu", "SilahSlotu.Tiklandi"),
+        H.ui("SilahSlotu", (90, 86), (0, 0), [H.image([1, 1, 1, 230 / 255], "slot_cerceve"), bind("SilahSlotu", "SilahSlotu.Tiklandi"),
                                               {"type": "SilahSlotu"}]),
         H.ui("Icon", (64, 64), (0, 4), [see_through(H.image([1, 1, 1, 1], "item_%d" % WEAPON_ITEM_PICTURES[6]))], active=False),
         H.ui("Text_Value", (60, 22), (0, -32), [see_through(H.text("0", 18))], active=False),

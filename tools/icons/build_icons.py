@@ -18,7 +18,8 @@ Run from anywhere: python3 tools/icons/build_icons.py [--package DIR] [--check]
 An icon name may end in "@90", "@180" or "@270" to turn the icon clockwise. Icon "names" starting
 with ":" are drawn shapes rather than icons: ":bar", a flat fill for bars; ":ring", a round stick
 base (a rim over a faint disc); ":disc", a round button face or stick knob (a disc with a lighter
-top); ":round", a small bullet standing upright, for magazine counters.
+top); ":round", a small bullet standing upright, for magazine counters; ":slot", a rounded
+frame over a faint fill, for item and weapon slots.
 """
 import argparse
 import glob
@@ -163,6 +164,14 @@ def drawn_shape(kind, size, colour):
                 '<circle cx="%g" cy="%g" r="%g" fill="%s"/>'
                 '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.3"/></svg>'
                 % (r * 1.03, r * 1.05, r * 0.94, r, r, r * 0.94, colour, r, r * 0.62, r * 0.62, r * 0.36)), (size, size)
+    if kind == ":slot":
+        w = size * 0.05
+        return (head % (size, size, size, size) +
+                '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="#000000" opacity="0.35"/>'
+                '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" fill-opacity="0.3" '
+                'stroke="%s" stroke-width="%g"/></svg>'
+                % (w, w, size - 2 * w, size - 2 * w, size * 0.16, w, w, size - 2 * w, size - 2 * w, size * 0.16,
+                   colour, colour, w)), (size, size)
     if kind == ":round":
         w, h = max(size * 9 // 32, 4), size
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 36 128">'
