@@ -297,11 +297,14 @@ def market():
         lbl("dukkanSandiklarBaslik", (-250, 260), (500, 60)),
         box("DukkanSandiklar", (-250, 60), (640, 300), (0.12, 0.12, 0.18, 1), [
             button("DukkanNormalSandik", (-210, 0), (190, 260), children=[
-                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), "750", 26)]),
+                lbl("dukkanNormalSandikMetin", (0, 90), (180, 40), fs=24), lbl("NormalSandikFiyat", (0, -100), (180, 40), "750", 26),
+                pic("DukkanNormalSandikResim", (0, 0), (130, 130), "sandik_0")]),
             button("DukkanEpikSandik", (0, 0), (190, 260), children=[
-                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), "2000", 26)]),
+                lbl("dukkanEpikSandikMetin", (0, 90), (180, 40), fs=24), lbl("EpikSandikFiyat", (0, -100), (180, 40), "2000", 26),
+                pic("DukkanEpikSandikResim", (0, 0), (130, 130), "sandik_1")]),
             button("DukkanTitanSandik", (210, 0), (190, 260), children=[
-                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), "4500", 26)]),
+                lbl("dukkanTitanSandikMetin", (0, 90), (180, 40), fs=24), lbl("TitanSandikFiyat", (0, -100), (180, 40), "4500", 26),
+                pic("DukkanTitanSandikResim", (0, 0), (130, 130), "sandik_2")]),
         ]),
         lbl("CesitliBaslik", (330, 260), (400, 60)),
         button("KitapSatinAlButon", (330, 120), (300, 160), children=[
