@@ -725,9 +725,15 @@ def kaydir(f0, f1, sure, ses=0.5):
 
 
 def melodi(notalar, adim, ses=0.35):
+    """Notes of `adim` seconds each (0 a rest); each note fades out over its last 12 ms, so no
+    note is cut off with a click."""
     out = []
+    son = int(RATE * 0.012)
     for f in notalar:
-        out += nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+        n = nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+        for i in range(1, min(son, len(n)) + 1):
+            n[-i] *= (i - 1) / son
+        out += n
     return out
 
 

@@ -125,6 +125,26 @@ def tune(spec, rng):
     return out
 
 
+def layers_of(spec, effects):
+    """An effect's layers; one written "like" another takes that one's layers, its frequencies
+    times "pitch" and its times times "stretch", so a family's voice can be a shifted copy."""
+    if "like" not in spec:
+        return spec["layers"]
+    base = effects.get(spec["like"])
+    if base is None or "like" in base:
+        sys.exit("%r is like %r, which is no effect of its own" % (spec.get("about"), spec["like"]))
+    pitch, stretch = float(spec.get("pitch", 1.0)), float(spec.get("stretch", 1.0))
+    out = []
+    for layer in base["layers"]:
+        l = dict(layer)
+        l["from"], l["to"] = float(l["from"]) * pitch, float(l["to"]) * pitch
+        for k in ("length", "attack", "decay", "delay"):
+            if k in l:
+                l[k] = float(l[k]) * stretch
+        out.append(l)
+    return out
+
+
 def write_wav(name, samples):
     peak = max((abs(x) for x in samples), default=0.0)
     gain = 0.85 / peak if peak > 0.85 else 1.0
@@ -141,10 +161,18 @@ def main():
     with open(PARAMS, encoding="utf-8") as f:
         params = json.load(f)
     made = {}
-    for name, spec in sorted(params["effects"].items()):
+    # The numbered effects and the jingles; the creatures' voices (each family's cries and blows,
+    # the bosses' attacks); the fighters' weapons, pickups and level-up; the dog and the tutorial.
+    effects = {}
+    for section in ("effects", "creatures", "fighters", "companions"):
+        for name, spec in params.get(section, {}).items():
+            if name in effects:
+                sys.exit("%s is written twice" % name)
+            effects[name] = spec
+    for name, spec in sorted(effects.items()):
         rng = random.Random(name)
         out = []
-        for layer in spec["layers"]:
+        for layer in layers_of(spec, effects):
             add_layer(out, layer, rng)
         made[name] = write_wav(name, out)
     for name, spec in sorted(params["music"].items()):
