@@ -221,7 +221,7 @@ class SoundSlots : public MatchFixture {
     probe->AddComponent<plat::AudioSource>();
     scene().ForEachObject([&](const plat::Object& o) { AuditObject(label, o, probe, a); });
     scene().ForEachTemplate([&](const plat::Object& o) {
-      if (&o != probe) AuditObject(label + " (template)", o, probe, a);
+      if (&o != probe) AuditObject(label, o, probe, a);
     });
   }
 
