@@ -88,13 +88,24 @@ bool Var(const SoundSlotVisitor& v, const std::string& field) { return v.Flag(fi
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      // The creatures' sounds gated by a flag of their own: played only where it is set.
-      {"YaratikAI", "menzilliSaldiriSesi", [](auto& v, auto&) { return Var(v, "menzilliSaldiriSesi"); }, "its flag"},
-      {"YaratikAI", "castSesi", [](auto& v, auto&) { return Var(v, "castSesi"); }, "its flag"},
-      {"YaratikAI", "castBitisSesi", [](auto& v, auto&) { return Var(v, "castBitisSesi"); }, "its flag"},
-      {"YaratikAI", "yakinDovusHitSesi", [](auto& v, auto&) { return Var(v, "yakinDovusHitSesi"); }, "its flag"},
-      {"YaratikAI", "farketmeSesi", [](auto& v, auto&) { return Var(v, "farketmeSesi"); }, "its flag"},
-      {"YaratikAI", "olmeSesi", [](auto& v, auto&) { return Var(v, "olmeSesi"); }, "its flag"},
+      // Every creature dies aloud; all but the chest notice their prey; what strikes, shoots or
+      // summons is heard doing it. Where such a sound also has a flag (its name + "Var"), the
+      // flag must be set.
+      {"YaratikAI", "olmeSesi", [](auto&, auto&) { return true; }, "every creature dies"},
+      {"YaratikAI", "farketmeSesi", [](auto& v, auto&) { return !v.Flag("sandik"); }, "the chest sees no one"},
+      {"YaratikAI", "yakinDovusHitSesi",
+       [](auto& v, auto&) {
+         return !v.Flag("sandik") && !v.Flag("kacici") && !v.Flag("alevli") &&
+                (!v.Flag("menzilli") || v.Flag("goktenIndirci"));
+       },
+       "shooters, flames, the fleeing and the chest strike no blow"},
+      {"YaratikAI", "menzilliSaldiriSesi",
+       [](auto& v, auto&) { return (v.Flag("menzilli") && !v.Flag("goktenIndirci")) || Boss(v, 1) || Boss(v, 3); },
+       "only shooters shoot"},
+      {"YaratikAI", "castSesi", [](auto& v, auto&) { return v.Flag("spawner") || v.Flag("goktenIndirci"); },
+       "summoners and sky-droppers cast"},
+      {"YaratikAI", "castBitisSesi", [](auto& v, auto&) { return v.Flag("spawner"); }, "summoners' minions appear"},
+      // Played by events of the attack and death clips of the kinds whose graphs hold them.
       {"YaratikAI", "yigilmaSesi", [](auto& v, auto&) { return Var(v, "yigilmaSesi"); }, "its flag"},
       {"YaratikAI", "sopaSavurmaSesi", [](auto& v, auto&) { return Var(v, "sopaSavurmaSesi"); }, "its flag"},
       {"YaratikAI", "alevLoopSesi", [](auto&, auto&) { return false; }, "found by its child's name at set-up"},
@@ -184,6 +195,11 @@ void AuditObject(const std::string& scene, const plat::Object& o, plat::Object* 
       const std::string key = Path(o) + (o.isTemplate() ? " (template)" : "") + "." + type + "." + slot.field;
       const std::string where = scene + ": " + key;
       std::string& state = a.slots[key];
+      if (wanted && v.bools.count(slot.field + "Var") && !Var(v, slot.field)) {
+        a.gaps.insert(where + ": silenced, its flag is off");
+        state = "empty";
+        continue;
+      }
       if (slot.list && slot.sources.empty()) {
         if (wanted) a.gaps.insert(where + ": an empty list");
         state = wanted ? "empty" : "silent";
