@@ -740,9 +740,15 @@ def kaydir(f0, f1, sure, ses=0.5):
 
 
 def melodi(notalar, adim, ses=0.35):
+    """Notes of `adim` seconds each (0 a rest); each note fades out over its last 12 ms, so no
+    note is cut off with a click."""
     out = []
+    son = int(RATE * 0.012)
     for f in notalar:
-        out += nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+        n = nota(f, adim, ses, 3.0) if f else [0.0] * int(RATE * adim)
+        for i in range(1, min(son, len(n)) + 1):
+            n[-i] *= (i - 1) / son
+        out += n
     return out
 
 
@@ -779,8 +785,15 @@ def clip_entries():
            wav_yaz("menu_yukleme_muzik", melodi([A, 0, E, 0, G, 0, E, 0], 0.5, 0.25))]
     out += hayvan_klipleri()
     out += [wav_yaz(isim, ornekler) for isim, ornekler in gorevler_content.ses_ornekleri(nota, kaydir)]
+    # The numbered effects the menu plays are synthesised from their parameters in the "menu"
+    # section of tools/content/mac_sesleri.json; numbers no window plays stay a short tone.
+    import mac_sesleri
+    menu, every, _ = mac_sesleri.load_effects(("menu",))
     for i in range(SES_SAYISI):
-        if 47 <= i <= 73:
+        if ses_klibi(i) in menu:
+            out.append(mac_sesleri.write_wav(ses_klibi(i), mac_sesleri.synthesise(ses_klibi(i), menu[ses_klibi(i)], every),
+                                             folder="menu"))
+        elif 47 <= i <= 73:
             k = i - 47
             out.append(wav_yaz(ses_klibi(i), kaydir(300 + 25 * k, 700 + 40 * k, 0.5)))
         else:

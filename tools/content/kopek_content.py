@@ -32,7 +32,7 @@ def kopek_sesleri():
     for n in range(12):
         kids.append({"name": "Kopek%d" % n, "children":
                      [ses("Hav%d" % (i + 1), "menu_kopek_hav_%d" % i) for i in range(3)] +
-                     [ses("YakinDovusHitSesi", "savasci_yumrukhit_%d" % (n % 3)), ses("Olme", "menu_kopek_hav_2")]})
+                     [ses("YakinDovusHitSesi", "kopek_isirik"), ses("Olme", "kopek_olum")]})
     return {"name": "Sesler", "children": kids}
 
 

@@ -125,28 +125,76 @@ def tune(spec, rng):
     return out
 
 
-def write_wav(name, samples):
+def layers_of(spec, effects):
+    """An effect's layers; one written "like" another takes that one's layers, its frequencies
+    times "pitch" and its times times "stretch", so a family's voice can be a shifted copy."""
+    if "like" not in spec:
+        return spec["layers"]
+    base = effects.get(spec["like"])
+    if base is None or "like" in base:
+        sys.exit("%r is like %r, which is no effect of its own" % (spec.get("about"), spec["like"]))
+    pitch, stretch = float(spec.get("pitch", 1.0)), float(spec.get("stretch", 1.0))
+    out = []
+    for layer in base["layers"]:
+        l = dict(layer)
+        l["from"], l["to"] = float(l["from"]) * pitch, float(l["to"]) * pitch
+        for k in ("length", "attack", "decay", "delay"):
+            if k in l:
+                l[k] = float(l[k]) * stretch
+        out.append(l)
+    return out
+
+
+def write_wav(name, samples, folder="mac"):
+    """Writes assets/audio/<folder>/<name>.wav, scaled down when it would clip; its clip entry."""
     peak = max((abs(x) for x in samples), default=0.0)
     gain = 0.85 / peak if peak > 0.85 else 1.0
-    os.makedirs(AUDIO, exist_ok=True)
-    with wave.open(os.path.join(AUDIO, name + ".wav"), "wb") as w:
+    audio = os.path.join(ROOT, "assets", "audio", folder)
+    os.makedirs(audio, exist_ok=True)
+    with wave.open(os.path.join(audio, name + ".wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(1)
         w.setframerate(RATE)
         w.writeframes(bytes(max(0, min(255, int(round(128 + 127 * x * gain)))) for x in samples))
-    return {"name": name, "length": round(len(samples) / RATE, 3), "file": "audio/mac/" + name + ".wav"}
+    return {"name": name, "length": round(len(samples) / RATE, 3), "file": "audio/%s/%s.wav" % (folder, name)}
+
+
+# The match's sections: the numbered effects and the jingles; the creatures' voices (each family's
+# cries and blows, the bosses' attacks); the fighters' weapons, pickups and level-up; the dog and
+# the tutorial. The "menu" section is the menu's numbered effects, written by arayuz_content.py.
+MATCH_SECTIONS = ("effects", "creatures", "fighters", "companions")
+
+
+def load_effects(sections):
+    """{name: spec} of the effects of `sections` (an effect written "like" another may name one of
+    any section), and the parameters as read."""
+    with open(PARAMS, encoding="utf-8") as f:
+        params = json.load(f)
+    every, chosen = {}, {}
+    for section in MATCH_SECTIONS + ("menu",):
+        for name, spec in params.get(section, {}).items():
+            if name in every:
+                sys.exit("%s is written twice" % name)
+            every[name] = spec
+            if section in sections:
+                chosen[name] = spec
+    return chosen, every, params
+
+
+def synthesise(name, spec, every):
+    """The samples of one effect, the same for the same parameters."""
+    rng = random.Random(name)
+    out = []
+    for layer in layers_of(spec, every):
+        add_layer(out, layer, rng)
+    return out
 
 
 def main():
-    with open(PARAMS, encoding="utf-8") as f:
-        params = json.load(f)
+    effects, every, params = load_effects(MATCH_SECTIONS)
     made = {}
-    for name, spec in sorted(params["effects"].items()):
-        rng = random.Random(name)
-        out = []
-        for layer in spec["layers"]:
-            add_layer(out, layer, rng)
-        made[name] = write_wav(name, out)
+    for name, spec in sorted(effects.items()):
+        made[name] = write_wav(name, synthesise(name, spec, every))
     for name, spec in sorted(params["music"].items()):
         made[name] = write_wav(name, tune(spec, random.Random(name)))
 

@@ -191,9 +191,9 @@ def windows():
                "teorikMetinAlani1ButMet", ""),
     ], active=False, color=(0.05, 0.1, 0.2, 0.92))
     sounds = [obj("gorevBasariSes", (0, 0, 0), [{"type": "AudioSource", "fields": {
-        "clip": "mac_gun_jingle_1", "playOnAwake": False, "loop": False, "volume": 0.8}}]),
+        "clip": "ogretici_adim", "playOnAwake": False, "loop": False, "volume": 0.8}}]),
         obj("egitimBittiSes", (0, 0, 0), [{"type": "AudioSource", "fields": {
-            "clip": "mac_gun_jingle_2", "playOnAwake": False, "loop": False, "volume": 0.8}}])]
+            "clip": "ogretici_bitti", "playOnAwake": False, "loop": False, "volume": 0.8}}])]
     canvas = {"name": "OgreticiPencereleri", "layer": "UI", "components": [
         {"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 6}}],
         "children": [yarim, pratik, baslangic, uyari, bitti]}

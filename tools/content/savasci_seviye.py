@@ -8,9 +8,9 @@ H is the generator's module (its ui, image and text helpers), set before use."""
 H = None
 
 # Sound objects under "SesNesneleri": (object, clip).
-SOUNDS = [("LevelUpPanelSes0", "mac_efekt_3"), ("LevelUpPanelSes1", "mac_efekt_7"),
-          ("LevelUpPanelSes2", "mac_efekt_8"), ("LevelSecimTamamSes", "mac_efekt_12"),
-          ("ElektrikArkiSes", "mac_efekt_13")]
+SOUNDS = [("LevelUpPanelSes0", "savasci_seviye_panel_0"), ("LevelUpPanelSes1", "savasci_seviye_panel_1"),
+          ("LevelUpPanelSes2", "savasci_seviye_panel_2"), ("LevelSecimTamamSes", "savasci_seviye_secim"),
+          ("ElektrikArkiSes", "savasci_elektrik_ark")]
 
 # One picture per ability row (row 17 is never offered).
 ABILITY_PICTURES = ["mac_yetenek_%d" % i for i in range(18)]

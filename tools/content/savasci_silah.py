@@ -26,15 +26,19 @@ HAIR_UNDER_HAT = ["Chr_Attach_SacSapkaAlti_Erkek", "Chr_Attach_SacSapkaAlti_Kadi
 
 # Sound objects under "SesNesneleri": (object, clip).
 SOUNDS = [
-    ("TabancaSlotSes0", "mac_efekt_2"), ("TabancaSlotSes1", "mac_efekt_2"), ("TabancaSlotSes2", "mac_efekt_2"),
-    ("TufekSlotSes", "mac_efekt_6"), ("BombaSlotSes", "mac_efekt_6"), ("SniperSlotSes", "mac_efekt_6"),
-    ("BaltaSlotSes", "mac_efekt_0"), ("PompaliSlotSes", "mac_efekt_6"),
-    ("SarjorTabancaSes", "mac_efekt_4"), ("SarjorPompaliSes", "mac_efekt_0"), ("SarjorTufekSes", "mac_efekt_10"),
-    ("TabancaMermisiToplaSes", "mac_efekt_15"), ("TufekMermisiToplaSes", "mac_efekt_15"),
-    ("PompaliMermisiToplaSes", "mac_efekt_15"), ("CantaToplaSes", "mac_efekt_14"), ("ZirhToplaSes", "mac_efekt_14"),
-    ("SapkaToplaSes", "mac_efekt_14"), ("SaglikAlSes", "mac_efekt_5"), ("LevelAtlaSes", "mac_efekt_3"),
-    ("XpToplaSes0", "mac_efekt_16"), ("XpToplaSes1", "mac_efekt_16"), ("ParaToplaSes0", "mac_efekt_9"),
-    ("ParaToplaSes1", "mac_efekt_9"), ("KristalToplaSes0", "mac_efekt_11"), ("KristalToplaSes1", "mac_efekt_11"),
+    ("TabancaSlotSes0", "savasci_slot_tabanca"), ("TabancaSlotSes1", "savasci_slot_tabanca"),
+    ("TabancaSlotSes2", "savasci_slot_tabanca"), ("TufekSlotSes", "savasci_slot_tufek"),
+    ("BombaSlotSes", "savasci_slot_bomba"), ("SniperSlotSes", "savasci_slot_sniper"),
+    ("BaltaSlotSes", "savasci_slot_balta"), ("PompaliSlotSes", "savasci_slot_pompali"),
+    ("SarjorTabancaSes", "savasci_sarjor_tabanca"), ("SarjorPompaliSes", "savasci_sarjor_pompali"),
+    ("SarjorTufekSes", "savasci_sarjor_tufek"),
+    ("TabancaMermisiToplaSes", "savasci_topla_mermi"), ("TufekMermisiToplaSes", "savasci_topla_mermi"),
+    ("PompaliMermisiToplaSes", "savasci_topla_mermi"), ("CantaToplaSes", "savasci_topla_esya"),
+    ("ZirhToplaSes", "savasci_topla_esya"), ("SapkaToplaSes", "savasci_topla_esya"),
+    ("SaglikAlSes", "savasci_topla_saglik"), ("LevelAtlaSes", "savasci_seviye_atla"),
+    ("XpToplaSes0", "savasci_topla_xp"), ("XpToplaSes1", "savasci_topla_xp_2"), ("ParaToplaSes0", "savasci_topla_para"),
+    ("ParaToplaSes1", "savasci_topla_para_2"), ("KristalToplaSes0", "savasci_topla_kristal"),
+    ("KristalToplaSes1", "savasci_topla_kristal_2"),
 ]
 
 MAGAZINE = [("SarjorTabancaMermi", 8), ("SarjorTufekMermi", 13), ("SarjorPompaliMermi", 8)]

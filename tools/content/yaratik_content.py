@@ -126,7 +126,7 @@ def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, s
         {"name": "Govde", "position": [0, height / 2, 0],
          "components": [{"type": "SkinnedMeshRenderer", "fields": {"shape": "capsule", "color": list(color)}}]},
         {"name": "NisanNoktasi", "position": [0, height * 0.6, 0]},
-        sound("FarketmeSesi", "mac_efekt_4"),
+        sound("FarketmeSesi", "yaratik_yakin_farketme"),
     ] + list(extra)
     return {"name": name, "tag": "Rakip", "layer": CREATURE_LAYER, "scale": [scale, scale, scale],
             "components": [
@@ -147,8 +147,8 @@ def families():
     boss = {"tepeBariOrnek": {"template": "tepeBariBoss"}, "bossKarakter": True, "maxSaglik": 1000,
             "vurusHasari": 25, "algiMesafesi": 20, "geriCekilmeSesi": {"ref": "GeriCekilmeSesi", "component": "AudioSource"},
             "bossAuraEfekt": {"ref": "BossAura"}}
-    boss_kids = [sound("GeriCekilmeSesi", "mac_efekt_7"), particles("BossAura", loop=True)]
-    return [
+    boss_kids = [sound("GeriCekilmeSesi", "boss_geri_cekilme"), particles("BossAura", loop=True)]
+    return [test_sounds(t) for t in [
         creature("TestYakinci", 0, (0.6, 0.3, 0.2, 1), {}),
         creature("TestMenzilli", 1, (0.3, 0.5, 0.2, 1),
                  {"menzilli": True, "menzil": 20, "mermiOrnek": {"template": "yaratikMermi"}},
@@ -156,7 +156,7 @@ def families():
         creature("TestAlevli", 3, (0.9, 0.4, 0.1, 1),
                  {"alevli": True, "zehirli": True, "menzil": 6, "dondurmaOlasiligi": 0.1, "yavaslatma": 0.2,
                   "mermiOrnek": {"template": "yaratikAlev"}},
-                 extra=[muzzle_point(), sound("AlevLoopSesi", "mac_efekt_3")], controller="YaratikAlev"),
+                 extra=[muzzle_point(), sound("AlevLoopSesi", "yaratik_alev_dongu")], controller="YaratikAlev"),
         creature("TestGoktenIndirci", 4, (0.5, 0.5, 0.8, 1),
                  {"goktenIndirci": True, "menzilli": True, "menzil": 16, "goktenCisimCap": 2,
                   "mermiOrnek": {"template": "yaratikMermi"}, "goktenInenDecalOrnek": {"template": "goktenInenDecal"}},
@@ -183,7 +183,20 @@ def families():
                  dict(boss, bossNum=4, menzil=14, mermiOrnek={"template": "yaratikMermi"},
                       elementalGolemYerEfektOrnek={"template": "elementalGolemYerEfekt"}),
                  radius=1.0, height=3.5, scale=1.2, extra=boss_kids + [muzzle_point()], controller="Boss4"),
-    ]
+    ]]
+
+
+# The test families speak as the table's families (or bosses) they stand for.
+TEST_VOICES = {"TestYakinci": "M", "TestMenzilli": "R", "TestAlevli": "A", "TestGoktenIndirci": "S",
+               "TestYerAltici": "B", "TestKacici": "K", "TestSpawner": "C", "TestMinyon": "M", "TestSandik": "chest",
+               "TestBoss1": 1, "TestBoss3": 3, "TestBoss4": 4}
+
+
+def test_sounds(t):
+    voice = TEST_VOICES[t["name"]]
+    row = {"boss": True, "number": voice} if isinstance(voice, int) else {"boss": False, "number": -1, "family": voice}
+    builders = {"sound": sound}
+    return creature_kinds.with_sounds(t, row, builders)
 
 
 # The match's template list "yaratiklar" holds one template per kind at its kind's index (index 2, the
@@ -198,8 +211,8 @@ def table_templates():
 def breakable_chest():
     """The breakable chest of the tests: it never moves (hiz 0), and its sparkle child "Stars" stops
     emitting when it breaks."""
-    return creature("TestSandik", 2, (0.7, 0.5, 0.2, 1), {"sandik": True, "hiz": 0, "maxSaglik": 60},
-                    radius=0.6, height=1.0, extra=[particles("Stars", loop=True)])
+    return test_sounds(creature("TestSandik", 2, (0.7, 0.5, 0.2, 1), {"sandik": True, "hiz": 0, "maxSaglik": 60},
+                                radius=0.6, height=1.0, extra=[particles("Stars", loop=True)]))
 
 
 def animator(graph="Yaratik"):

@@ -44,7 +44,7 @@ def attack_templates(particles, projectile):
     """Boss 2's bomb with its blast, its saw and the saw's appearance effect, boss 4's skull."""
     blast = particles("dwarfBombaPatlama")
     blast["children"] = [{"name": "PatlamaSesi", "components": [
-        {"type": "AudioSource", "fields": {"clip": "mac_efekt_5", "playOnAwake": False}}]}]
+        {"type": "AudioSource", "fields": {"clip": "savasci_bomba_patlama", "playOnAwake": False}}]}]
     bomb = {"name": "dwarfBombasi", "layer": 9,
             "components": [
                 {"type": "ElBombasi", "fields": {"efektOrnek": {"template": "dwarfBombaPatlama"}, "yaratikBombasi": True,
@@ -65,7 +65,8 @@ def attack_templates(particles, projectile):
                  {"type": "SphereCollider", "fields": {"radius": 0.45}},
                  {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.3}},
                  {"type": "Rigidbody", "fields": {"mass": 1}},
-                 {"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.9, 0.9, 0.8, 1]}}]}
+                 {"type": "MeshRenderer", "fields": {"shape": "sphere", "color": [0.9, 0.9, 0.8, 1]}},
+                 {"type": "AudioSource", "fields": {"clip": "boss_kurukafa_sekme", "playOnAwake": False}}]}
     return [blast, bomb, saw, particles("testereSpawnEfekt"), skull]
 
 

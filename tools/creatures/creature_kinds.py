@@ -333,11 +333,93 @@ def boss_template(r, rows, h, attack_fields, attack_children):
     return t
 
 
+# ---------------------------------------------------------------------------------------------
+# Sounds
+
+# A family's voice and blows: {field of YaratikAI: clip}. The clips are synthesised by
+# tools/content/mac_sesleri.py from the "creatures" section of tools/content/mac_sesleri.json.
+FAMILY_SOUNDS = {
+    "M": {"farketmeSesi": "yaratik_yakin_farketme", "olmeSesi": "yaratik_yakin_olum",
+          "yakinDovusHitSesi": "yaratik_vurus"},
+    "F": {"farketmeSesi": "yaratik_hizli_farketme", "olmeSesi": "yaratik_hizli_olum",
+          "yakinDovusHitSesi": "yaratik_isirik"},
+    "H": {"farketmeSesi": "yaratik_agir_farketme", "olmeSesi": "yaratik_agir_olum",
+          "yakinDovusHitSesi": "yaratik_agir_vurus", "sopaSavurmaSesi": "yaratik_sopa_savurma",
+          "yigilmaSesi": "yaratik_yigilma"},
+    "R": {"farketmeSesi": "yaratik_menzilli_farketme", "olmeSesi": "yaratik_menzilli_olum",
+          "menzilliSaldiriSesi": "yaratik_atis"},
+    "A": {"farketmeSesi": "yaratik_alevli_farketme", "olmeSesi": "yaratik_alevli_olum",
+          "alevLoopSesi": "yaratik_alev_dongu"},
+    "S": {"farketmeSesi": "yaratik_gokten_farketme", "olmeSesi": "yaratik_gokten_olum",
+          "yakinDovusHitSesi": "yaratik_agir_vurus", "castSesi": "yaratik_gokten_cagri"},
+    "B": {"farketmeSesi": "yaratik_yeralti_farketme", "olmeSesi": "yaratik_yeralti_olum",
+          "yakinDovusHitSesi": "yaratik_isirik"},
+    "K": {"farketmeSesi": "yaratik_kacici_farketme", "olmeSesi": "yaratik_kacici_olum"},
+    "C": {"farketmeSesi": "yaratik_cagirici_farketme", "olmeSesi": "yaratik_cagirici_olum",
+          "yakinDovusHitSesi": "yaratik_vurus", "castSesi": "yaratik_cagirici_cagri",
+          "castBitisSesi": "yaratik_cagirici_cagri_bitti"},
+    # The chest never notices anyone; it breaks.
+    "chest": {"olmeSesi": "yaratik_sandik_kirilma"},
+}
+# A kind's sounds beyond its family's, by kind number: the poison spitter's spit.
+KIND_SOUNDS = {12: {"zehirAtmaSesi": "yaratik_zehir_tukurme"}}
+# Every boss roars, strikes, retreats and dies; then each has its own attacks.
+BOSS_COMMON_SOUNDS = {"farketmeSesi": "boss_kukreme", "olmeSesi": "boss_olum", "yakinDovusHitSesi": "yaratik_agir_vurus",
+                      "geriCekilmeSesi": "boss_geri_cekilme"}
+BOSS_SOUNDS = {
+    1: {"menzilliSaldiriSesi": "boss_atis", "ucluSaldiriSesi": "boss_uclu_atis", "saglikAlmaSesi": "boss_saglik_alma",
+        "castSesi": "yaratik_cagirici_cagri", "castBitisSesi": "yaratik_cagirici_cagri_bitti"},
+    2: {"sopaSavurmaSesi": "yaratik_sopa_savurma", "kutukYereSavurmaSesi": "boss_kutuk_vurus",
+        "testereSpawnSesi": "boss_testere"},
+    3: {"menzilliSaldiriSesi": "boss_atis", "yereVurusSesi": "boss_yer_vurus"},
+    4: {"sopaSavurmaSesi": "yaratik_sopa_savurma", "yereVurusSesi": "boss_yer_vurus", "ziplamaSesi": "boss_ziplama",
+        "kusmaBaslamaSesi": "boss_kusma_baslama", "kusmaSesi": "boss_kusma"},
+}
+# Fields the behaviour plays only while their flag (the field's name + "Var") is set.
+FLAGGED_SOUNDS = {"menzilliSaldiriSesi", "castSesi", "castBitisSesi", "yakinDovusHitSesi", "farketmeSesi", "olmeSesi",
+                  "yigilmaSesi", "sopaSavurmaSesi"}
+
+
+def sounds_of(r):
+    if r["boss"]:
+        return dict(BOSS_COMMON_SOUNDS, **BOSS_SOUNDS[r["number"]])
+    return dict(FAMILY_SOUNDS[r["family"]], **KIND_SOUNDS.get(r["number"], {}))
+
+
+def with_sounds(t, r, h):
+    """The template `t` of row `r` with its sounds: per field of its table a child source named as
+    the field with a capital (a child of that name already there takes the table's clip), the field
+    pointing at it and its flag set. The flame's loop is found by its child's name and loops; a
+    kind without a noticing sound has none."""
+    table = sounds_of(r)
+    fields = next(c for c in t["components"] if c["type"] == "YaratikAI")["fields"]
+    kids = t.setdefault("children", [])
+    if "farketmeSesi" not in table:
+        fields.pop("farketmeSesi", None)
+        fields["farketmeSesiVar"] = False
+        kids[:] = [k for k in kids if k.get("name") != "FarketmeSesi"]
+    for field, clip in table.items():
+        name = field[0].upper() + field[1:]
+        child = next((k for k in kids if k.get("name") == name), None)
+        if child is None:
+            child = h["sound"](name, clip)
+            kids.append(child)
+        source = next(c for c in child["components"] if c["type"] == "AudioSource")["fields"]
+        source["clip"] = clip
+        if field == "alevLoopSesi":
+            source["loop"] = True
+            continue
+        fields[field] = {"ref": name, "component": "AudioSource"}
+        if field in FLAGGED_SOUNDS:
+            fields[field + "Var"] = True
+    return t
+
+
 def templates(h, attack_fields, attack_children, rows=None):
     """The projectiles, the 47 kinds in catalogue order and the four bosses."""
     rows = rows or load_table()
-    return (projectiles(rows) + [kind_template(r, rows, h) for r in kinds(rows)]
-            + [boss_template(r, rows, h, attack_fields, attack_children) for r in bosses(rows)])
+    return (projectiles(rows) + [with_sounds(kind_template(r, rows, h), r, h) for r in kinds(rows)]
+            + [with_sounds(boss_template(r, rows, h, attack_fields, attack_children), r, h) for r in bosses(rows)])
 
 
 # ---------------------------------------------------------------------------------------------

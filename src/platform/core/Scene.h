@@ -79,6 +79,12 @@ class Scene {
     for (auto& o : objects_)
       if (!o->destroyed_) f(*o);
   }
+  // Every template object (roots and their children), in creation order: for tools and checks
+  // that look at what a scene can make.
+  template <class F>
+  void ForEachTemplate(F&& f) const {
+    for (auto& o : templates_) f(*o);
+  }
 
   RoutineScheduler& routines() { return routines_; }
 
