@@ -183,7 +183,9 @@ TEST_F(WebRutinTest, ReplyAfterItsSceneIsGoneIsNeverHandled) {
   bool bitti = false;
   menu.StartRoutine(SaatiAl(&saat, &bitti));
   ASSERT_TRUE(FramesUntil([&] {
-    return RequestsAt(web::kSunucuSaatiYolu).size() == 1 && RequestsAt(web::kKaraTahtaYolu).size() == 1;
+    // The menu's own start-up also asks for the server time, so the count can pass 1 before a loaded
+    // machine gets to look.
+    return !RequestsAt(web::kSunucuSaatiYolu).empty() && !RequestsAt(web::kKaraTahtaYolu).empty();
   }));
   EXPECT_GE(InFlight(), 2u);
 
