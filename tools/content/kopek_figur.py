@@ -72,21 +72,23 @@ WHITE = [0.95, 0.95, 0.92, 1]
 YELLOW = [0.95, 0.7, 0.1, 1]
 RED = [0.9, 0.1, 0.1, 1]
 
-# The chicken: name, position, scale, colour, shape.
+# The chicken: name (after its prefix), position, scale, colour, shape.
 CHICKEN_PARTS = [
-    ("TabukMeshGovde", (0, 0.28, 0), (0.3, 0.28, 0.4), WHITE, "sphere"),
-    ("TabukMeshKafa", (0, 0.5, 0.17), (0.16, 0.18, 0.16), WHITE, "sphere"),
-    ("TabukMeshGaga", (0, 0.5, 0.27), (0.05, 0.04, 0.08), YELLOW, "box"),
-    ("TabukMeshIbik", (0, 0.61, 0.17), (0.04, 0.07, 0.1), RED, "box"),
-    ("TabukMeshKanatSol", (-0.16, 0.3, -0.02), (0.05, 0.16, 0.26), [0.88, 0.88, 0.84, 1], "sphere"),
-    ("TabukMeshKanatSag", (0.16, 0.3, -0.02), (0.05, 0.16, 0.26), [0.88, 0.88, 0.84, 1], "sphere"),
-    ("TabukMeshKuyruk", (0, 0.42, -0.2), (0.1, 0.16, 0.06), WHITE, "box"),
-    ("TabukMeshBacakSol", (-0.07, 0.07, 0.02), (0.03, 0.14, 0.03), YELLOW, "box"),
-    ("TabukMeshBacakSag", (0.07, 0.07, 0.02), (0.03, 0.14, 0.03), YELLOW, "box"),
+    ("Govde", (0, 0.28, 0), (0.3, 0.28, 0.4), WHITE, "sphere"),
+    ("Kafa", (0, 0.5, 0.17), (0.16, 0.18, 0.16), WHITE, "sphere"),
+    ("Gaga", (0, 0.5, 0.27), (0.05, 0.04, 0.08), YELLOW, "box"),
+    ("Ibik", (0, 0.61, 0.17), (0.04, 0.07, 0.1), RED, "box"),
+    ("KanatSol", (-0.16, 0.3, -0.02), (0.05, 0.16, 0.26), [0.88, 0.88, 0.84, 1], "sphere"),
+    ("KanatSag", (0.16, 0.3, -0.02), (0.05, 0.16, 0.26), [0.88, 0.88, 0.84, 1], "sphere"),
+    ("Kuyruk", (0, 0.42, -0.2), (0.1, 0.16, 0.06), WHITE, "box"),
+    ("BacakSol", (-0.07, 0.07, 0.02), (0.03, 0.14, 0.03), YELLOW, "box"),
+    ("BacakSag", (0.07, 0.07, 0.02), (0.03, 0.14, 0.03), YELLOW, "box"),
 ]
 
 
-def tabuk_parcalari():
-    return [{"name": n, "position": list(p), "scale": list(s),
+def tabuk_parcalari(prefix="TabukMesh"):
+    """The chicken's parts; the match's chicken keeps "Mesh" in their names (see above), the menu's
+    chicken is "Tavuk..."."""
+    return [{"name": prefix + n, "position": list(p), "scale": list(s),
              "components": [{"type": "MeshRenderer", "fields": {"shape": shape, "color": c}}]}
             for n, p, s, c, shape in CHICKEN_PARTS]

@@ -198,7 +198,20 @@ def parts_of(family, fig, boss=0):
             parts += FEATURES[e](head, family)
     en, boy = fig["en"], fig["boy"]
     return [(n, s, (x * en, y * boy, z * en), (sx * en, sy * boy, sz * en), role, rot)
-            for n, s, (x, y, z), (sx, sy, sz), role, rot in parts]
+            for n, s, (x, y, z), (sx, sy, sz), role, rot in map(_blocky, parts)]
+
+
+# Round parts: the bodies, and the heads that are spheres already. Every other capsule (limbs,
+# horns, tails, tusks ...) is drawn as a box of the same reach: a box has a quarter of a small
+# capsule's corners, and with up to 80 creatures in view the corners are what the window pays for.
+ROUND_PARTS = {"Govde", "Ust", "Sakal"}
+
+
+def _blocky(part):
+    n, s, pos, (sx, sy, sz), role, rot = part
+    if s != "capsule" or n in ROUND_PARTS:
+        return part
+    return (n, "box", pos, (sx * 0.85, sy * 2, sz * 0.85), role, rot)
 
 
 def colour(role, fig):
