@@ -248,8 +248,17 @@ void BuildMatch(plat::Scene& s) {
     roam->radius = 0.8f + 0.1f * static_cast<float>(i % 5);
     roam->phase = static_cast<float>(i);
     const glm::vec4 skin{0.6f + 0.05f * static_cast<float>(i % 7), 0.3f, 0.2f + 0.1f * static_cast<float>(i % 3), 1.f};
-    Part(s, c, "sphere", {0.f, 0.5f, 0.f}, {0.9f, 0.7f, 1.1f}, skin);
-    Part(s, c, "sphere", {0.f, 0.85f, 0.5f}, {0.45f, 0.45f, 0.45f}, skin);
+    const glm::vec4 accent{0.3f, 0.2f + 0.1f * static_cast<float>(i % 4), 0.5f, 1.f};
+    // Nine parts, as the game's creature figures have (8.5 on average, at most 10, their limbs and
+    // small parts boxes): body, head, arms, legs, two horns and an eye.
+    Part(s, c, "capsule", {0.f, 0.55f, 0.f}, {0.35f, 0.21f, 0.25f}, skin);
+    Part(s, c, "sphere", {0.f, 0.86f, 0.03f}, {0.26f, 0.26f, 0.26f}, skin);
+    for (float x : {-1.f, 1.f}) {
+      Part(s, c, "box", {0.24f * x, 0.5f, 0.03f}, {0.09f, 0.17f, 0.09f}, skin);
+      Part(s, c, "box", {0.1f * x, 0.17f, 0.f}, {0.11f, 0.17f, 0.12f}, accent);
+      Part(s, c, "box", {0.09f * x, 1.0f, 0.03f}, {0.04f, 0.08f, 0.04f}, accent);
+    }
+    Part(s, c, "sphere", {0.f, 0.88f, 0.14f}, {0.12f, 0.12f, 0.08f}, {0.93f, 0.9f, 0.82f, 1.f});
     if (i < 70) OverheadBar(s, c, "Yaratık " + std::to_string(i % 12), 1.5f);
   }
   // Bullets.

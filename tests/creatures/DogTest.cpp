@@ -2,6 +2,7 @@
 // its dog and chicken templates, real creatures and pickups, the real navigation mesh and
 // animator graphs. Time runs in fixed frames; decisions that a case pins down are called
 // directly after the scene is placed.
+#include <algorithm>
 #include <regex>
 
 #include "creatures/CreatureArena.h"
@@ -397,15 +398,22 @@ TEST_F(DogArena, HidingSwitchesTheBodyArmourAndBarAndShowingBringsThemBack) {
   Kur(9, /*zirh=*/true);
   Frames(1);
   auto govde = [&] { return kopek->govdeMeshGOlar[9]->GetComponent<plat::SkinnedMeshRenderer>()->enabled(); };
+  // The figure's head, legs, ears and tail under the body go with it.
+  std::vector<plat::Renderer*> parcalar;
+  kopek->govdeMeshGOlar[9]->GetComponentsInChildren<plat::Renderer>(parcalar, true);
+  ASSERT_GE(parcalar.size(), 8u);
+  auto acik = [&] { return std::count_if(parcalar.begin(), parcalar.end(), [](auto* r) { return r->enabled(); }); };
   kopek->MeshleriGizle();
   EXPECT_TRUE(kopek->meshlerGizli);
   EXPECT_FALSE(govde());
+  EXPECT_EQ(acik(), 0);
   EXPECT_FALSE(kopek->zirhlar[3]->activeSelf());
   EXPECT_FALSE(kopek->basliklar[3]->activeSelf());
   EXPECT_FALSE(Bar(kopek));
   kopek->MeshleriGoster();
   EXPECT_FALSE(kopek->meshlerGizli);
   EXPECT_TRUE(govde());
+  EXPECT_EQ(acik(), static_cast<std::ptrdiff_t>(parcalar.size()));
   EXPECT_TRUE(kopek->zirhlar[3]->activeSelf());
   EXPECT_TRUE(Bar(kopek));
 }

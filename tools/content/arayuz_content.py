@@ -658,7 +658,7 @@ def kopek_sesleri():
 
 
 def tavuk():
-    beyaz = (0.95, 0.95, 0.92, 1)
+    import kopek_figur  # the chicken's figure, shared with the match's chicken
     gidak = [{"name": "Gidak%d" % i, "components": [
         {"type": "AudioSource", "fields": {"clip": "menu_tavuk_gidak_%d" % i, "playOnAwake": False}}]}
         for i in range(3)]
@@ -666,10 +666,7 @@ def tavuk():
             "components": [{"type": "Animator", "fields": {"controller": "Tavuk"}},
                            {"type": "TabukArayuz", "fields": {
                                "gidaklamalar": [ref("TavukAvatarGO/Gidak%d" % i, "AudioSource") for i in range(3)]}}],
-            "children": [mesh("TavukGovde", (0, 0.25, 0), (0.3, 0.3, 0.4), beyaz, "sphere"),
-                         mesh("TavukKafa", (0, 0.5, 0.17), (0.16, 0.18, 0.16), beyaz, "sphere"),
-                         mesh("TavukGaga", (0, 0.5, 0.27), (0.05, 0.04, 0.08), (0.95, 0.7, 0.1, 1)),
-                         mesh("TavukIbik", (0, 0.61, 0.17), (0.04, 0.07, 0.1), (0.9, 0.1, 0.1, 1))] + gidak}
+            "children": kopek_figur.tabuk_parcalari("Tavuk") + gidak}
 
 
 def yukleme_avatari(i):

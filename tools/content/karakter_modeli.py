@@ -230,18 +230,10 @@ def efekt(name, child=None):
 
 
 def kopek_modeli():
-    govdeler = []
-    for (n, m, _, _), c in zip(kopekler(), KOPEK_RENKLERI):
-        renk = list(c) + [1]
-        govdeler.append({"name": m, "active": n == 0, "position": [0, 0.35, 0], "scale": [0.28, 0.3, 0.7],
-                         "components": [{"type": "SkinnedMeshRenderer", "fields": {"shape": "box", "color": renk}}],
-                         "children": [{"name": "Kafa%d" % n, "position": [0, 0.75, 0.6], "scale": [0.9, 0.9, 0.5],
-                                       "components": [{"type": "MeshRenderer",
-                                                       "fields": {"shape": "box", "color": renk}}]}]})
-    kasklar = [parca("KopekKaski%d" % i, (0, 0.62, 0.42), (0.26, 0.12, 0.22), (0.35 + 0.15 * i, 0.35, 0.4, 1))
-               for i in range(4)]
-    zirhlar = [parca("KopekZirhi%d" % i, (0, 0.45, 0), (0.34, 0.2, 0.5), (0.3, 0.3 + 0.1 * i, 0.35, 1))
-               for i in range(4)]
+    import kopek_figur  # the dogs' figures, shared with the match's dog
+    govdeler = [kopek_figur.kopek_govdesi(m, n, c, n == 0) for (n, m, _, _), c in zip(kopekler(), KOPEK_RENKLERI)]
+    kasklar = [parca(p["name"], p["position"], p["scale"], p["colour"]) for p in map(kopek_figur.kopek_kaski, range(4))]
+    zirhlar = [parca(p["name"], p["position"], p["scale"], p["colour"]) for p in map(kopek_figur.kopek_zirhi, range(4))]
     kontrol = {"DisplayUI": False, "peeFX": {"template": "KopekCisEfekti"}, "poopFX": {"template": "KopekKakaEfekti"},
                "waterFX": {"template": "KopekSuEfekti"}, "fxTransform": {"ref": "FxNoktasi"},
                "fxTail": {"ref": "FxKuyruk"}}

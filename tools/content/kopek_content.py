@@ -13,6 +13,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import karakter_modeli  # noqa: E402
+import kopek_figur  # noqa: E402
 from sahne_ortak import rect, ui  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -53,16 +54,12 @@ def kopek_bari():
 def kopek():
     govdeler, parcalar = [], []
     for (n, m, _, _), c in zip(karakter_modeli.kopekler(), karakter_modeli.KOPEK_RENKLERI):
-        govdeler.append({"name": m, "active": n == 0, "position": [0, 0.35, 0], "scale": [0.28, 0.3, 0.7],
-                         "components": [{"type": "SkinnedMeshRenderer",
-                                         "fields": {"shape": "box", "color": list(c) + [1]}}]})
+        govdeler.append(kopek_figur.kopek_govdesi(m, n, c, n == 0))
     for i in range(4):
-        parcalar.append({"name": "KopekZirhi%d" % i, "active": False, "position": [0, 0.45, 0],
-                         "scale": [0.34, 0.2, 0.5], "components": [{"type": "MeshRenderer", "fields": {
-                             "shape": "box", "color": [0.3, 0.3 + 0.1 * i, 0.35, 1]}}]})
-        parcalar.append({"name": "KopekKaski%d" % i, "active": False, "position": [0, 0.62, 0.42],
-                         "scale": [0.26, 0.12, 0.22], "components": [{"type": "MeshRenderer", "fields": {
-                             "shape": "box", "color": [0.35 + 0.15 * i, 0.35, 0.4, 1]}}]})
+        for p in (kopek_figur.kopek_zirhi(i), kopek_figur.kopek_kaski(i)):
+            parcalar.append({"name": p["name"], "active": False, "position": p["position"], "scale": p["scale"],
+                             "components": [{"type": "MeshRenderer", "fields": {"shape": "box",
+                                                                                "color": p["colour"]}}]})
     alanlar = {
         "govdeMeshGOlar": [{"ref": m} for _, m, _, _ in karakter_modeli.kopekler()],
         "govdeMeshRoot": {"ref": "Govdeler"},
@@ -87,12 +84,6 @@ def kopek():
 
 
 def tabuk():
-    beyaz = [0.95, 0.95, 0.92, 1]
-
-    def parca(isim, yer, olcek, renk, sekil="box"):
-        return {"name": isim, "position": list(yer), "scale": list(olcek),
-                "components": [{"type": "MeshRenderer", "fields": {"shape": sekil, "color": renk}}]}
-
     sesler = [ses("Gidak%d" % i, "menu_tavuk_gidak_%d" % i) for i in range(3)]
     return {"name": "tabuk", "tag": "Tabuk", "layer": "Evcil",
             "components": [
@@ -102,10 +93,7 @@ def tabuk():
                                                     "angularSpeed": 720}},
                 {"type": "Tabuk", "fields": {"gidaklama": [{"ref": "Gidak%d" % i, "component": "AudioSource"}
                                                            for i in range(3)]}}],
-            "children": [parca("TabukMeshGovde", (0, 0.25, 0), (0.3, 0.3, 0.4), beyaz, "sphere"),
-                         parca("TabukMeshKafa", (0, 0.5, 0.17), (0.16, 0.18, 0.16), beyaz, "sphere"),
-                         parca("TabukMeshGaga", (0, 0.5, 0.27), (0.05, 0.04, 0.08), [0.95, 0.7, 0.1, 1]),
-                         parca("TabukMeshIbik", (0, 0.61, 0.17), (0.04, 0.07, 0.1), [0.9, 0.1, 0.1, 1])] + sesler}
+            "children": kopek_figur.tabuk_parcalari() + sesler}
 
 
 def tabuk_beam():

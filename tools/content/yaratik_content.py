@@ -108,9 +108,11 @@ def sound(name, clip):
 
 
 def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, scale=1.0, extra=(),
-             controller="Yaratik"):
+             controller="Yaratik", figure=None):
     """A creature of the test families: body mesh, aim point, noticing sound, capsule, agent,
-    animator and the behaviour with its template values."""
+    animator and the behaviour with its template values. With `figure` (a list of parts, the body
+    "Govde" first) the figure stands in for the single body capsule and all its parts are the
+    mesh list."""
     f = {
         "YaratikNo": number, "yaratikTier": 1, "kanTuru": 1, "geriTepmeDirenci": 1,
         "vurusHasari": 10, "maxSaglik": 100, "hiz": 4, "menzil": 0, "mermiHizi": 12, "algiMesafesi": 12,
@@ -122,9 +124,11 @@ def creature(name, number, color, fields, radius=0.5, height=2.0, direction=1, s
         "farketmeSesi": {"ref": "FarketmeSesi", "component": "AudioSource"}, "farketmeSesiVar": True,
     }
     f.update(fields)
-    children = [
-        {"name": "Govde", "position": [0, height / 2, 0],
-         "components": [{"type": "SkinnedMeshRenderer", "fields": {"shape": "capsule", "color": list(color)}}]},
+    body = figure or [{"name": "Govde", "position": [0, height / 2, 0], "components": [
+        {"type": "SkinnedMeshRenderer", "fields": {"shape": "capsule", "color": list(color)}}]}]
+    if figure:
+        f["meshlerList"] = [p["name"] for p in figure]
+    children = body + [
         {"name": "NisanNoktasi", "position": [0, height * 0.6, 0]},
         sound("FarketmeSesi", "yaratik_yakin_farketme"),
     ] + list(extra)

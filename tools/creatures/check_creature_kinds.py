@@ -10,7 +10,11 @@
 - the graphs: every event one of the creatures' animation events and each of those used, every
   event inside its clip, every bool the animation switch sets for a kind declared with a state;
 - the balance: at difficulty 2 a melee kind of family values takes 2, 9 and 16 revolver shots at
-  tiers 1, 3 and 5, and its blows do 2.8 at tier 1 and 14 at tier 5.
+  tiers 1, 3 and 5, and its blows do 2.8 at tier 1 and 14 at tier 5;
+- the figures (assets/data/creature-figures.tsv): a row per kind and boss under the kind's name,
+  known parts, proportions in bounds, no two kinds alike; in each template the mesh list names
+  its figure's parts, "Govde" first, each a child with a renderer, at most 10 of them, none below
+  the ground, the lowest on it, none above the bar.
 Prints one line per fault and exits 1 when there is any."""
 import json, os, re, sys
 
@@ -18,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'content'))
 import creature_kinds as ck  # noqa: E402
+import creature_figures as cf  # noqa: E402
 from yaratik_katalog import CATALOGUE  # noqa: E402
 
 # The creatures' animation events, as the game registers them.
@@ -219,12 +224,84 @@ def check_graph(name, g, flags, faults):
     return used
 
 
+def check_figure_table(rows, figs, faults):
+    seen = {}
+    for r in rows:
+        fig = figs.get(r["kind"])
+        if fig is None:
+            faults.append("figures: no row for %s" % r["kind"])
+            continue
+        name = "Boss%d" % r["number"] if r["boss"] else r["name"]
+        if fig["name"] != name:
+            faults.append("figures %s: name %s, the kinds' table says %s" % (r["kind"], fig["name"], name))
+        for e in fig["ekler"]:
+            if e not in cf.FEATURES:
+                faults.append("figures %s: unknown part %s" % (r["kind"], e))
+        if r["boss"] and fig["ekler"]:
+            faults.append("figures %s: a boss's figure is its own, no parts to add" % r["kind"])
+        for col in ("en", "boy"):
+            if not 0.7 <= fig[col] <= 1.3:
+                faults.append("figures %s: %s %g outside 0.7-1.3" % (r["kind"], col, fig[col]))
+        look = (r["family"], fig["govde"], fig["vurgu"], tuple(sorted(fig["ekler"])))
+        if look in seen:
+            faults.append("figures %s: looks just like %s" % (r["kind"], seen[look]))
+        seen[look] = r["kind"]
+    for k in figs:
+        if k not in {r["kind"] for r in rows}:
+            faults.append("figures: row %s is no kind" % k)
+
+
+def part_of(child):
+    """A template child as a figure part (name, shape, position, scale, role, rotation)."""
+    for c in child.get("components", []):
+        if c["type"] in ("MeshRenderer", "SkinnedMeshRenderer"):
+            return (child["name"], c.get("fields", {}).get("shape", "box"), child.get("position", [0, 0, 0]),
+                    child.get("scale", [1, 1, 1]), None, child.get("rotation"))
+    return None
+
+
+def check_figure(t, r, faults):
+    """The template's figure: its mesh list against its children, its parts' reach."""
+    tag = "template %s" % t["name"]
+    meshes = (fields(t) or {}).get("meshlerList", [])
+    kids = {c["name"]: c for c in t.get("children", [])}
+    if not meshes or meshes[0] != "Govde":
+        faults.append("%s: mesh list does not start with Govde" % tag)
+    if len(meshes) > cf.MAX_PARTS:
+        faults.append("%s: %d parts, more than %d" % (tag, len(meshes), cf.MAX_PARTS))
+    if len(set(meshes)) != len(meshes):
+        faults.append("%s: a part is named twice" % tag)
+    parts = []
+    for n in meshes:
+        p = part_of(kids[n]) if n in kids else None
+        if p is None:
+            faults.append("%s: mesh %s is no child with a renderer" % (tag, n))
+        else:
+            parts.append(p)
+    for n, k in kids.items():
+        if part_of(k) and n not in meshes:
+            faults.append("%s: part %s is not in the mesh list (hiding and tints would miss it)" % (tag, n))
+    if not parts:
+        return
+    reach = [cf.extent(p) for p in parts]
+    low, high = min(lo for lo, _ in reach), max(hi for _, hi in reach)
+    for p, (lo, _) in zip(parts, reach):
+        if lo < -0.02:
+            faults.append("%s: part %s reaches %.2f below the ground" % (tag, p[0], -lo))
+    if low > 0.03:
+        faults.append("%s: the figure floats %.2f above the ground" % (tag, low))
+    # The overhead bar stands 3 x scale over the creature's foot.
+    if high > 3.0:
+        faults.append("%s: the figure reaches %.2f, into its overhead bar at 3" % (tag, high))
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ck.ROOT
     faults = []
     rows = ck.load_table(os.path.join(root, 'assets/data/creature-kinds.tsv'))
     check_table(rows, faults)
     check_balance(faults)
+    check_figure_table(rows, cf.load_table(os.path.join(root, 'assets/data/creature-figures.tsv')), faults)
     scene = load_json(os.path.join(root, 'assets/scenes/Yaratik.json'))
     by_name = {t["name"]: t for t in scene["templates"]}
     used = set()
@@ -235,6 +312,7 @@ def main():
             faults.append("template %s missing" % name)
             continue
         check_template(t, r, rows, by_name, faults)
+        check_figure(t, r, faults)
         ctrl = fields(t, "Animator") or {}
         gname = ctrl.get("controller")
         gpath = os.path.join(root, 'assets/animators/%s.json' % gname)

@@ -8,6 +8,8 @@ The family's clips and events live here (FAMILIES, BOSS_CLIPS); a kind's own ext
 from its row's extras column ("Clip:Event@time"). See tools/creatures/creature-kinds.md."""
 import csv, os
 
+import creature_figures
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLE = os.path.join(ROOT, 'assets/data/creature-kinds.tsv')
 
@@ -242,6 +244,16 @@ def projectiles(rows):
 # ---------------------------------------------------------------------------------------------
 # Templates
 
+_FIGURES = {}
+
+
+def figures():
+    """The figures' table (assets/data/creature-figures.tsv), read once."""
+    if not _FIGURES:
+        _FIGURES.update(creature_figures.load_table())
+    return _FIGURES
+
+
 def tint(colour, tier):
     f = TIER_TINT[tier]
     return tuple([round(c * f, 3) for c in colour[:3]] + [1])
@@ -292,7 +304,8 @@ def kind_template(r, rows, h):
         extra += [h["sound"]("SopaSavurmaSesi", "mac_efekt_1"), h["sound"]("YigilmaSesi", "mac_efekt_2")]
     height = 1.0 if fam == "chest" else 2.0
     return h["creature"](r["name"], r["number"], tint(FAMILIES[fam][3], r["tier"]), f, radius=r["radius"],
-                         height=height, scale=r["scale"], extra=extra, controller=graph_name(r))
+                         height=height, scale=r["scale"], extra=extra, controller=graph_name(r),
+                         figure=creature_figures.children(fam, figures()[r["kind"]]))
 
 
 def boss_template(r, rows, h, attack_fields, attack_children):
@@ -326,7 +339,8 @@ def boss_template(r, rows, h, attack_fields, attack_children):
     kids = sounds + [h["particles"]("BossAura", loop=True)]
     muzzles = [h["muzzle_point"]("MermiCikis%d" % i, (0.6 * (i - 2), 1.8, 1)) for i in (1, 2, 3)] + [h["muzzle_point"]()]
     t = h["creature"]("Boss%d" % b, 0, BOSS_COLOURS[b - 1], f, radius=r["radius"], height=3.0, scale=r["scale"],
-                      extra=kids + muzzles + attack_children(b), controller=graph_name(r))
+                      extra=kids + muzzles + attack_children(b), controller=graph_name(r),
+                      figure=creature_figures.children("boss", figures()[r["kind"]], boss=b))
     for c in t["components"]:
         if c["type"] == "NavMeshAgent":
             c["fields"]["acceleration"] = 60

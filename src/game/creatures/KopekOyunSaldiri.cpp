@@ -149,8 +149,12 @@ int ZirhNo(int kopekNo) {
                                                                           : -1;
 }
 
+// The body's skinned torso and the figure's parts under it (head, legs, ears, tail).
 void GovdeGoster(plat::Object* govde, bool acik) {
-  if (auto* r = govde ? govde->GetComponent<plat::SkinnedMeshRenderer>() : nullptr) r->SetEnabled(acik);
+  if (!govde) return;
+  if (auto* r = govde->GetComponent<plat::SkinnedMeshRenderer>()) r->SetEnabled(acik);
+  for (plat::Object* parca : govde->children())
+    if (auto* r = parca->GetComponent<plat::Renderer>()) r->SetEnabled(acik);
 }
 
 }  // namespace

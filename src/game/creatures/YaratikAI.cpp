@@ -208,6 +208,12 @@ void YaratikAI::Awake() {
       orjinalMateryalRenk = Renk8(m->GetColor(plat::Material::kBaseColor));
       orjinalMateryalTexture = m->GetTexture(plat::Material::kBaseMap);
     }
+  orjinalMeshRenkleri.clear();
+  for (plat::Object* m : meshlerList) {
+    auto* r = Bilesen<plat::Renderer>(m);
+    auto mat = r ? r->sharedMaterial() : nullptr;
+    orjinalMeshRenkleri.push_back(mat ? Renk8(mat->GetColor(plat::Material::kBaseColor)) : orjinalMateryalRenk);
+  }
   // 6.
   rakipGormeMaskesi = ~0;
   for (int katman : {6, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21}) rakipGormeMaskesi &= ~(1 << katman);
@@ -522,10 +528,19 @@ void YaratikAI::TepeBariSagligiYaz(float deger, bool yuvarla) {
 }
 
 void YaratikAI::Renkle(const plat::Vector4& renk8) {
-  const plat::Vector4 renk = renk8 / 255.f;
+  for (std::size_t i = 0; i < meshlerList.size(); ++i)
+    if (auto* r = Bilesen<plat::Renderer>(meshlerList[i]))
+      if (auto mat = r->material()) mat->SetColor(plat::Material::kBaseColor, MeshRengi(i, renk8));
+}
+
+plat::Vector4 YaratikAI::MeshRengi(std::size_t i, const plat::Vector4& renk8) const {
+  if (renk8 == orjinalMateryalRenk && i < orjinalMeshRenkleri.size()) return orjinalMeshRenkleri[i] / 255.f;
+  return renk8 / 255.f;
+}
+
+void YaratikAI::GovdeyiGoster(bool acik) {
   for (plat::Object* m : meshlerList)
-    if (auto* r = Bilesen<plat::Renderer>(m))
-      if (auto mat = r->material()) mat->SetColor(plat::Material::kBaseColor, renk);
+    if (auto* r = Bilesen<plat::Renderer>(m)) r->SetEnabled(acik);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -557,14 +572,12 @@ plat::Object* YaratikAI::baskasindaBulIceren(plat::Object* nesne, std::string_vi
 void YaratikAI::MeshleriGizle() {
   meshlerGizli = true;
   Goster(tepeBari, false);
-  for (plat::Object* m : meshlerList)
-    if (auto* r = Bilesen<plat::Renderer>(m)) r->SetEnabled(false);
+  GovdeyiGoster(false);
 }
 
 void YaratikAI::MeshleriGoster() {
   if (!(yerAltici && yerAltinda) && !olu && oyunModu != 2) Goster(tepeBari, true);
-  for (plat::Object* m : meshlerList)
-    if (auto* r = Bilesen<plat::Renderer>(m)) r->SetEnabled(true);
+  GovdeyiGoster(true);
   meshlerGizli = false;
 }
 

@@ -377,6 +377,13 @@ class YaratikAI : public plat::Component {
   void AlevKur();
   void TepeBariSagligiYaz(float deger, bool yuvarla);
   void Renkle(const plat::Vector4& renk8);
+  // ===== The figure's parts =====
+  // A figure of several parts keeps each part's own colour: "back to the initial colour" gives
+  // every entry of meshlerList the colour it was made with, not entry 0's.
+  std::vector<plat::Vector4> orjinalMeshRenkleri;  // 8-bit, by meshlerList index
+  plat::Vector4 MeshRengi(std::size_t i, const plat::Vector4& renk8) const;
+  // Switches the renderers of the whole figure (every entry of meshlerList) on or off.
+  void GovdeyiGoster(bool acik);
   void KararAdimi();
   bool BossKarari(float d);
   void Cast2Baslat();

@@ -130,8 +130,7 @@ void YaratikAI::DikkatEdilecekleriGuncelle() {
 void YaratikAI::RakipOldu() {
   if (yerAltici && yerAltinda) {
     AnimasyonDegistir("YerdenCik");
-    if (!meshlerList.empty() && meshlerList[0])
-      if (auto* r = meshlerList[0]->GetComponent<plat::Renderer>()) r->SetEnabled(true);
+    GovdeyiGoster(true);
   } else {
     AnimasyonDegistir("Zafer");
     Hizla(0.f);

@@ -138,8 +138,7 @@ void YaratikAI::HareketEtVeyaDal() {
 void YaratikAI::YuzeyeCik() {
   AnimasyonDegistir("YerdenCik");
   if (kapsul) kapsul->SetEnabled(true);
-  if (!meshlerList.empty() && meshlerList[0])
-    if (auto* r = meshlerList[0]->GetComponent<plat::Renderer>()) r->SetEnabled(true);
+  GovdeyiGoster(true);
 }
 
 void YaratikAI::Kovala() {
@@ -341,8 +340,7 @@ void YaratikAI::KararAdimi() {
       AnimasyonDegistir("Saldir");
       if (yerAltici && yerAltinda && !AnimBool("YerdenCik")) {
         AnimasyonDegistir("YerdenCik");
-        if (!meshlerList.empty() && meshlerList[0])
-          if (auto* r = meshlerList[0]->GetComponent<plat::Renderer>()) r->SetEnabled(true);
+        GovdeyiGoster(true);
         if (kapsul) kapsul->SetEnabled(true);
       }
       return;

@@ -242,11 +242,10 @@ plat::Routine YaratikAI::GeriTep(plat::Vector3 yon, float guc, bool kritikVurus)
 // Tints and floating texts.
 
 void YaratikAI::MateryalRenkDegistir(const plat::Vector4& renk8) {
-  const plat::Vector4 renk = renk8 / 255.f;
-  for (plat::Object* m : meshlerList)
-    if (m && m->activeInHierarchy())
+  for (std::size_t i = 0; i < meshlerList.size(); ++i)
+    if (plat::Object* m = meshlerList[i]; m && m->activeInHierarchy())
       if (auto* r = m->GetComponent<plat::Renderer>())
-        if (auto mat = r->material()) mat->SetColor(plat::Material::kBaseColor, renk);
+        if (auto mat = r->material()) mat->SetColor(plat::Material::kBaseColor, MeshRengi(i, renk8));
 }
 
 void YaratikAI::MateryalTextureDegistir(const std::string& texture) {

@@ -305,8 +305,7 @@ void YaratikAI::YerAltinaIndi() {
   yerAltinda = true;
   if (kapsul) kapsul->SetEnabled(false);
   if (oyunModu != 2) Goster(tepeBari, false);
-  if (!meshlerList.empty() && meshlerList[0])
-    if (auto* r = meshlerList[0]->GetComponent<plat::Renderer>()) r->SetEnabled(false);
+  GovdeyiGoster(false);
   if (mod == "Gezinme") Hizla(yurumeHizi);
   else if (mod == "RakibeYaklas" || mod == "YeniPozisyonAl") Hizla(kosuHizi);
 }
