@@ -65,8 +65,9 @@ def figure_parts(number):
     """The parts of body `number`, positioned from the body's origin at the feet."""
     w, d, hw, arm, leg, wear = BUILDS[number % len(BUILDS)]
     bare_arms = wear in ("topless", "crop")
+    trousers = CLOTHES if wear == "topless" else LEGS  # bare-chested: the outfit is his trousers
     parts = [
-        part("FigurKalca", "box", (0, HIP_Y + 0.03, 0), (hw, 0.18, d * 0.9), LEGS),
+        part("FigurKalca", "box", (0, HIP_Y + 0.03, 0), (hw, 0.18, d * 0.9), trousers),
         part("FigurGovde", "box", (0, 1.27, 0), (w, 0.5, d), SKIN if wear == "topless" else CLOTHES),
         part("FigurBoyun", "cylinder", (0, 1.56, 0), (0.1, 0.05, 0.1), SKIN),
         part("FigurKafa", "sphere", (0, HEAD_CENTRE_Y, 0.0), (0.24, 0.27, 0.25), SKIN),
@@ -93,7 +94,7 @@ def figure_parts(number):
     lx = hw / 2 - leg / 2
     for side, x, ph in (("Sol", -lx, 180), ("Sag", lx, 0)):
         parts.append(pivot("FigurBacak_" + side, (x, HIP_Y, 0), [
-            part("FigurBacakParca_" + side, "box", (0, -0.43, 0), (leg, 0.84, leg * 1.05), LEGS),
+            part("FigurBacakParca_" + side, "box", (0, -0.43, 0), (leg, 0.84, leg * 1.05), trousers),
             part("FigurAyakkabi_" + side, "box", (0, -HIP_Y + 0.04, 0.04), (leg + 0.02, 0.08, 0.26), SHOES)],
             swing=(30, ph)))
     return parts
