@@ -86,7 +86,7 @@ TEN_CARPANI = [1.0, 0.82, 0.62]
 # The skin tones the figures' skin parts wear ("_SkinColor"), lighter to darker; trousers
 # ("_LegColor") a darker shade of the outfit, shoes ("_ShoeColor") near black.
 TEN_RENKLERI = [(0.96, 0.8, 0.66), (0.78, 0.56, 0.4), (0.45, 0.3, 0.2)]
-PANTOLON_CARPANI = 0.5
+PANTOLON_CARPANI = 0.72
 AYAKKABI_RENGI = (0.12, 0.1, 0.09)
 
 

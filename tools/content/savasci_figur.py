@@ -9,6 +9,7 @@ character, and every part follows it through a RendererLink, clothes with the wh
 (the outfit colour), skin with its "_SkinColor", trousers with "_LegColor" and shoes with
 "_ShoeColor". Arms and legs swing with a WalkSwing while the fighter moves; the right arm stays
 bent forward, holding what the hand holds. Used by karakter_modeli.py."""
+import math
 
 # Build by character number: shoulder width, torso depth, hip width, arm and leg thickness, and
 # what the body wears ("skirt", "topless": bare chest and arms, "crop": bare belly and arms).
@@ -34,8 +35,9 @@ BUILDS = [
 HIP_Y = 0.92
 SHOULDER_Y = 1.48
 HEAD_CENTRE_Y = 1.75
-# The right hand, where held models sit: in front of the hip-fire pose, at the shots' height.
-HAND_R = (0.28, 1.2, 0.32)
+# The right hand, where held models sit (their muzzles are where the shots leave from): raised in
+# front of the chest, aiming.
+HAND_R = (0.3, 1.35, 0.25)
 
 SKIN, CLOTHES, LEGS, SHOES = "_SkinColor", "", "_LegColor", "_ShoeColor"
 
@@ -49,6 +51,16 @@ def part(name, shape, pos, scale, follows, rotation=None, children=None):
     if children:
         o["children"] = children
     return o
+
+
+def between(name, a, b, thick, follows):
+    """A box of `thick` from point a to point b (its long side along its own z)."""
+    v = [b[i] - a[i] for i in range(3)]
+    length = math.sqrt(sum(c * c for c in v))
+    pitch = -math.degrees(math.atan2(v[1], math.hypot(v[0], v[2])))
+    yaw = math.degrees(math.atan2(v[0], v[2]))
+    mid = [(a[i] + b[i]) / 2 for i in range(3)]
+    return part(name, "box", mid, (thick, thick, length + thick * 0.5), follows, [round(pitch, 2), round(yaw, 2), 0])
 
 
 def pivot(name, pos, children, swing=None, rotation=None):
@@ -83,13 +95,13 @@ def figure_parts(number):
     parts.append(pivot("FigurKol_Sol", (-sx, SHOULDER_Y, 0), [
         part("FigurUstKol_Sol", "box", (0, -0.14, 0), (arm, 0.32, arm), sleeve),
         part("FigurOnKol_Sol", "box", (0, -0.46, 0), (arm * 0.85, 0.34, arm * 0.85), SKIN)], swing=(28, 0)))
-    # Right arm: the upper arm down, the forearm forward to the hand.
+    # Right arm: the upper arm down and a little forward, the forearm up to the hand.
     hx, hy, hz = HAND_R
-    ey = hy - 0.01
+    elbow = (0.0, -0.25, 0.05)
+    hand = (hx - sx, hy - SHOULDER_Y, hz)
     parts.append(pivot("FigurKol_Sag", (sx, SHOULDER_Y, 0), [
-        part("FigurUstKol_Sag", "box", (0, (ey - SHOULDER_Y) / 2 + 0.02, 0), (arm, SHOULDER_Y - ey + 0.04, arm), sleeve),
-        part("FigurOnKol_Sag", "box", ((hx - sx) / 2, ey - SHOULDER_Y, hz / 2), (arm * 0.85, arm * 0.85, hz + 0.02),
-             SKIN)]))
+        between("FigurUstKol_Sag", (0, 0.03, 0), elbow, arm, sleeve),
+        between("FigurOnKol_Sag", elbow, hand, arm * 0.85, SKIN)]))
     # Legs from the hips, opposite to each other and to the arm on their side.
     lx = hw / 2 - leg / 2
     for side, x, ph in (("Sol", -lx, 180), ("Sag", lx, 0)):
@@ -160,14 +172,14 @@ def weapon_parts(name, barrel):
         return [solid("ParcaSap", "cylinder", (0, 0.14, 0.12), (0.035, 0.22, 0.035), WOOD, (40, 0, 0)),
                 solid("ParcaAgiz", "box", (0, 0.3, 0.27), (0.03, 0.16, 0.2), (0.8, 0.12, 0.1, 1), (40, 0, 0))]
     if barrel < 0.5:  # hand guns: slide and grip
-        return [solid("ParcaNamlu", "box", (0, 0.04, barrel / 2 - 0.03), (0.045, 0.07, barrel + 0.06), METAL),
-                solid("ParcaKabza", "box", (0, -0.03, -0.01), (0.04, 0.11, 0.05), DARK, (-15, 0, 0))]
+        return [solid("ParcaNamlu", "box", (0, 0.0, barrel / 2 - 0.03), (0.045, 0.07, barrel + 0.06), METAL),
+                solid("ParcaKabza", "box", (0, -0.07, -0.01), (0.04, 0.11, 0.05), DARK, (-15, 0, 0))]
     # Long guns: body, barrel, stock (wood for the shotgun), a scope on the sniper.
-    out = [solid("ParcaGovde", "box", (0, 0.03, 0.1), (0.06, 0.1, 0.42), METAL),
-           tube("ParcaNamlu", 0.3, barrel, 0.035, DARK, 0.04),
-           solid("ParcaDipcik", "box", (0, 0.0, -0.2), (0.05, 0.11, 0.22), WOOD if "Shotgun" in name else DARK)]
+    out = [solid("ParcaGovde", "box", (0, -0.01, 0.1), (0.06, 0.1, 0.42), METAL),
+           tube("ParcaNamlu", 0.3, barrel, 0.035, DARK),
+           solid("ParcaDipcik", "box", (0, -0.04, -0.2), (0.05, 0.11, 0.22), WOOD if "Shotgun" in name else DARK)]
     if "Sniper" in name:
-        out.append(tube("ParcaDurbun", 0.0, 0.3, 0.05, DARK, 0.12))
+        out.append(tube("ParcaDurbun", 0.0, 0.3, 0.05, DARK, 0.08))
     if "Rifle" in name:
-        out.append(solid("ParcaSarjor", "box", (0, -0.06, 0.14), (0.04, 0.14, 0.07), DARK, (15, 0, 0)))
+        out.append(solid("ParcaSarjor", "box", (0, -0.1, 0.14), (0.04, 0.14, 0.07), DARK, (15, 0, 0)))
     return out

@@ -49,7 +49,7 @@ def held_weapons(hand_position):
         # The muzzle (at the barrel's end) comes first, then the model's parts.
         parts = weapon_parts(name, barrel)
         if barrel:
-            parts.insert(0, {"name": "MermiCikis", "position": [0, 0.04, barrel], "children": [
+            parts.insert(0, {"name": "MermiCikis", "position": [0, 0, barrel], "children": [
                 {"name": "AtesParlamasi", "active": False, "components": [{"type": "ParticleSystem"}]}]})
         m = {"name": name, "active": False,
              "components": [{"type": "MeshRenderer", "fields": {"shape": "none", "color": [0.25, 0.25, 0.28, 1]}}],
