@@ -71,7 +71,9 @@ TEST_F(FighterFigureMatch, EachFighterWearsItsMaterialOnItsPartsAndSwingsItsLegs
       const float hiz = glm::length(glm::vec2(p.x - once[i].x, p.z - once[i].z)) / plat::Time::deltaTime;
       for (plat::WalkSwing* w : bacaklar[i]) {
         if (hiz > 2.f && w->weight() > 0.5f) ++yuruyen;
-        if (kare > 30 && hiz == 0.f && w->weight() == 0.f) EXPECT_EQ(w->angle(), 0.f);
+        if (kare > 30 && hiz == 0.f && w->weight() == 0.f) {
+          EXPECT_EQ(w->angle(), 0.f);
+        }
       }
     }
   }
