@@ -12,8 +12,10 @@ arayuz_content.py import it and write it too).
 Naming contract of the character model: under "Root" every object that is not a bone carries
 "_Attach_" or "_Wep_" in its name (bags also "_Bag_"), the markers both the menu's and the
 match's drawing keep off; what lies under a held model (its muzzle and flash) shows only with it
-(choosing the weapon switches the muzzle's children off); the bodies lie beside "Root"; no other
-object's name contains "Root", a body name, an accessory name or another searched name.
+(choosing the weapon switches the muzzle's children off); the bodies lie beside "Root", each a
+renderer that draws nothing but holds the character's material, with its figure's parts ("Figur...",
+savasci_figur.py) below it; no other object's name contains "Root", a body name, an accessory name
+or another searched name.
 """
 import json
 import os
