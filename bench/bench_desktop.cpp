@@ -36,6 +36,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "AllocCounter.h"
+#include "SavasciFiguru.h"
 
 namespace {
 
@@ -227,15 +228,18 @@ void BuildMatch(plat::Scene& s) {
       Part(s, tree, "sphere", {0.f, 2.6f, 0.f}, {2.f, 2.f, 2.f}, {0.2f, 0.5f, 0.2f, 1.f});
     }
   }
-  // Fighters: body, head, weapon in hand; a bar with the nickname.
+  // Fighters: the game's figure of parts walking in small circles, a gun in hand; a bar with the
+  // nickname.
   static const char* kNames[] = {"Oyuncu", "Kartal", "Şimşek", "龍王"};
   for (int i = 0; i < 4; ++i) {
     plat::Object* f = s.CreateObject("Savasci");
-    f->transform().SetPosition({static_cast<float>(i) * 3.f - 4.5f, 0.f, 1.f});
+    auto* yuru = f->AddComponent<Roam>();
+    yuru->centre = {static_cast<float>(i) * 3.f - 4.5f, 0.f, 1.f};
+    yuru->radius = 0.8f;
+    yuru->phase = static_cast<float>(i);
     const glm::vec4 tint{0.3f + 0.2f * static_cast<float>(i), 0.4f, 0.9f - 0.2f * static_cast<float>(i), 1.f};
-    Part(s, f, "capsule", {0.f, 1.f, 0.f}, {0.8f, 0.5f, 0.8f}, tint);
-    Part(s, f, "sphere", {0.f, 1.9f, 0.f}, {0.5f, 0.5f, 0.5f}, {0.95f, 0.8f, 0.65f, 1.f});
-    Part(s, f, "box", {0.4f, 1.1f, 0.4f}, {0.12f, 0.12f, 0.7f}, {0.2f, 0.2f, 0.2f, 1.f});
+    bench::SavasciFiguru(s, f, tint, {0.95f - 0.15f * static_cast<float>(i % 3), 0.8f - 0.15f * static_cast<float>(i % 3),
+                                      0.65f - 0.12f * static_cast<float>(i % 3), 1.f});
     OverheadBar(s, f, kNames[i], 2.6f);
     plat::Object* fx = s.CreateObject("Glow", f);
     fx->AddComponent<plat::ParticleSystem>()->startLifetime = 1.f;

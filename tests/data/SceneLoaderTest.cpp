@@ -127,15 +127,20 @@ TEST_F(SceneData, BuildsObjectsTemplatesFieldsAndReferences) {
 TEST_F(SceneData, NamedMaterialsTakeTheirColours) {
   std::string err;
   ASSERT_TRUE(Load(R"({
-    "materials": { "Mavi": { "color": [0.1, 0.2, 0.9] }, "Yari": { "color": [1, 0, 0, 0.5] } },
+    "materials": { "Mavi": { "color": [0.1, 0.2, 0.9], "colors": { "_SkinColor": [0.9, 0.7, 0.5] } },
+                   "Yari": { "color": [1, 0, 0, 0.5] } },
     "objects": [ { "name": "A", "components": [ { "type": "MeshRenderer", "fields": { "materials": ["Mavi"] } } ] } ]
   })", &err)) << err;
   auto& lib = scene().Service<plat::MaterialLibrary>();
   EXPECT_EQ(lib.Get("Mavi")->color(), glm::vec4(0.1f, 0.2f, 0.9f, 1.f));
   EXPECT_EQ(lib.Get("Yari")->color(), glm::vec4(1.f, 0.f, 0.f, 0.5f));
+  EXPECT_EQ(lib.Get("Mavi")->GetColor("_SkinColor"), glm::vec4(0.9f, 0.7f, 0.5f, 1.f)) << "a further named colour";
+  EXPECT_FALSE(lib.Get("Yari")->HasProperty("_SkinColor"));
   EXPECT_EQ(plat::Find("A")->GetComponent<plat::MeshRenderer>()->sharedMaterial(), lib.Get("Mavi"));
   for (const char* bad : {R"({ "materials": [1] })", R"({ "materials": { "M": { "color": [1, 2] } } })",
-                          R"({ "materials": { "M": { "color": [1, "x", 0] } } })", R"({ "materials": { "M": 3 } })"}) {
+                          R"({ "materials": { "M": { "color": [1, "x", 0] } } })", R"({ "materials": { "M": 3 } })",
+                          R"({ "materials": { "M": { "color": [1, 1, 1], "colors": [1, 2, 3] } } })",
+                          R"({ "materials": { "M": { "color": [1, 1, 1], "colors": { "_S": [1] } } } })"}) {
     EXPECT_FALSE(Load(bad, &err)) << bad;
     EXPECT_NE(err.find("material"), std::string::npos) << err;
   }

@@ -88,8 +88,9 @@ CHECKS = {
     ],
     "ogretici": [
         ("the tutorial island's grass", WHOLE, grass, 0.4, 0.98),
-        # The fighter stands on its feet: its lower body shows below the tutorial's highlight.
-        ("the player's blue fighter standing in the middle", (0.47, 0.57, 0.53, 0.63), blue_body, 0.2, 1.0),
+        # The fighter stands on its feet: its legs (grass between them) show below the tutorial's
+        # highlight.
+        ("the player's blue fighter standing in the middle", (0.47, 0.57, 0.53, 0.63), blue_body, 0.1, 1.0),
     ],
 }
 

@@ -12,8 +12,10 @@ arayuz_content.py import it and write it too).
 Naming contract of the character model: under "Root" every object that is not a bone carries
 "_Attach_" or "_Wep_" in its name (bags also "_Bag_"), the markers both the menu's and the
 match's drawing keep off; what lies under a held model (its muzzle and flash) shows only with it
-(choosing the weapon switches the muzzle's children off); the bodies lie beside "Root"; no other
-object's name contains "Root", a body name, an accessory name or another searched name.
+(choosing the weapon switches the muzzle's children off); the bodies lie beside "Root", each a
+renderer that draws nothing but holds the character's material, with its figure's parts ("Figur...",
+savasci_figur.py) below it; no other object's name contains "Root", a body name, an accessory name
+or another searched name.
 """
 import json
 import os
@@ -22,7 +24,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import savasci_silah  # noqa: E402
-from savasci_figur import body_transform, worn_transform  # noqa: E402
+import savasci_figur  # noqa: E402
+from savasci_figur import worn_transform  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "scenes", "KarakterModeli.json")
@@ -82,6 +85,11 @@ KIYAFETLER = {
     "VantorApocalypse": [(0.45, 0.4, 0.3), (0.35, 0.45, 0.25), (0.55, 0.3, 0.45), (0.3, 0.4, 0.5)],
 }
 TEN_CARPANI = [1.0, 0.82, 0.62]
+# The skin tones the figures' skin parts wear ("_SkinColor"), lighter to darker; trousers
+# ("_LegColor") a darker shade of the outfit, shoes ("_ShoeColor") near black.
+TEN_RENKLERI = [(0.96, 0.8, 0.66), (0.78, 0.56, 0.4), (0.45, 0.3, 0.2)]
+PANTOLON_CARPANI = 0.72
+AYAKKABI_RENGI = (0.12, 0.1, 0.09)
 
 
 def materyal_adi(grup, ten, kiyafet):
@@ -93,14 +101,22 @@ def materyal_tablosu(grup):
     return [materyal_adi(grup, i % 3, i // 3) for i in range(12)]
 
 
+def _renk(c, carpan=1.0):
+    return [round(c[0] * carpan, 3), round(c[1] * carpan, 3), round(c[2] * carpan, 3), 1]
+
+
 def materyaller():
+    """The main colour is the outfit shaded by the skin tone (worn things and bags take it whole);
+    the figures' skin, trousers and shoes read their own colours from it."""
     out = {}
     for grup, renkler in KIYAFETLER.items():
         for i in range(12):
             ten, kiyafet = i % 3, i // 3
-            r, g, b = renkler[kiyafet]
-            c = TEN_CARPANI[ten]
-            out[materyal_adi(grup, ten, kiyafet)] = {"color": [round(r * c, 3), round(g * c, 3), round(b * c, 3), 1]}
+            kumas = renkler[kiyafet]
+            out[materyal_adi(grup, ten, kiyafet)] = {
+                "color": _renk(kumas, 0.85 + 0.15 * TEN_CARPANI[ten]),
+                "colors": {"_SkinColor": _renk(TEN_RENKLERI[ten]), "_LegColor": _renk(kumas, PANTOLON_CARPANI),
+                           "_ShoeColor": _renk(AYAKKABI_RENGI)}}
     return out
 
 
@@ -155,34 +171,33 @@ def kafa_nesneleri():
     out = []
     sac = saclar()
     for a in aksesuarlar():
-        if a in sac:
-            out.append(parca(a, (0, 0.13, -0.02), (0.3, 0.14, 0.3), sac_rengi(a), "sphere"))
+        if a in sac and "Female" in a:  # long hair down the back of the head
+            out.append(parca(a, (0, 0.05, -0.05), (0.28, 0.34, 0.26), sac_rengi(a), "sphere"))
+        elif a in sac:
+            out.append(parca(a, (0, 0.13, -0.02), (0.27, 0.16, 0.28), sac_rengi(a), "sphere"))
         elif "Glasses" in a:
-            out.append(parca(a, (0, 0.04, 0.13), (0.22, 0.05, 0.04), (0.05, 0.05, 0.05, 1)))
+            out.append(parca(a, (0, 0.05, 0.12), (0.2, 0.05, 0.04), (0.05, 0.05, 0.05, 1)))
         elif "GasMask" in a:
-            out.append(parca(a, (0, -0.05, 0.13), (0.16, 0.14, 0.08), (0.2, 0.25, 0.2, 1)))
+            out.append(parca(a, (0, -0.04, 0.11), (0.16, 0.13, 0.08), (0.2, 0.25, 0.2, 1)))
         elif "Earmuffs" in a:
-            out.append(parca(a, (0, 0.02, 0), (0.34, 0.1, 0.1), (0.1, 0.4, 0.2, 1)))
+            out.append(parca(a, (0, 0.05, 0), (0.3, 0.1, 0.1), (0.1, 0.4, 0.2, 1)))
         else:  # beard
-            out.append(parca(a, (0, -0.1, 0.1), (0.18, 0.1, 0.06), (0.2, 0.15, 0.1, 1)))
+            out.append(parca(a, (0, -0.05, 0.09), (0.17, 0.1, 0.07), (0.2, 0.15, 0.1, 1)))
     for i, n in enumerate(SAPKALAR):
         out.append(giyilen("AvatarSapka", i + 1, n, HEAD_Y, skinned=(i == 2)))
     for n, renk in zip(SAPKA_ALTI, [(0.3, 0.2, 0.1, 1), (0.55, 0.35, 0.15, 1), (0.2, 0.75, 0.3, 1)]):
-        out.append(parca(n, (0, 0.08, -0.06), (0.3, 0.08, 0.26), renk, "sphere"))
+        out.append(parca(n, (0, 0.07, -0.05), (0.26, 0.12, 0.24), renk, "sphere"))
     return out
 
 
 def el_nesneleri():
     """The right hand with the held models (savasci_silah.py), each off until taken into the hand."""
-    return savasci_silah.held_weapons()
+    x, y, z = savasci_figur.HAND_R
+    return savasci_silah.held_weapons((x, round(y - SPINE_02_Y, 3), z))
 
 
 def karakter_modeli():
-    govdeler = [dict({"name": m, "active": i == 0,
-                      "components": [{"type": "SkinnedMeshRenderer", "fields": {"shape": "capsule",
-                                                                                "color": [0.2, 0.5, 0.9, 1]}}]},
-                     **body_transform(i))
-                for i, m in enumerate(meshes())]
+    govdeler = [savasci_figur.body(i, m, i == 0) for i, m in enumerate(meshes())]
     zirhlar = [giyilen("AvatarZirhErkek", i + 1, n, SPINE_02_Y, skinned=True) for i, n in enumerate(ZIRH_ERKEK)] + \
               [giyilen("AvatarZirhKadin", i + 1, n, SPINE_02_Y, skinned=True) for i, n in enumerate(ZIRH_KADIN)]
     cantalar = [giyilen("AvatarCanta", i + 1, n, SPINE_02_Y) for i, n in enumerate(CANTALAR)]

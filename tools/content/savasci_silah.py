@@ -48,20 +48,23 @@ MAGAZINE = [("SarjorTabancaMermi", 8), ("SarjorTufekMermi", 13), ("SarjorPompali
 # 2 axe, 3 grenade, 5 shotgun, 6 revolver, 7 heavy pistol, 8 snub revolver.
 WEAPON_ITEM_PICTURES = {0: 32, 1: 31, 2: 26, 3: 21, 5: 30, 6: 28, 7: 29, 8: 27}
 
-def renderer(color):
-    return {"type": "MeshRenderer", "fields": {"shape": "box", "color": color}}
 
-
-def held_weapons():
-    """The right hand with the held models, each off until taken into the hand."""
+def held_weapons(hand_position):
+    """The right hand (at `hand_position` from its bone) with the held models, each off until
+    taken into the hand; a model draws through its parts (savasci_figur.py)."""
+    from savasci_figur import weapon_parts
     models = []
     for name, barrel in HELD:
-        m = {"name": name, "active": False, "components": [renderer([0.25, 0.25, 0.28, 1])]}
+        # The muzzle (at the barrel's end) comes first, then the model's parts.
+        parts = weapon_parts(name, barrel)
         if barrel:
-            m["children"] = [{"name": "MermiCikis", "position": [0, 0, barrel], "children": [
-                {"name": "AtesParlamasi", "active": False, "components": [{"type": "ParticleSystem"}]}]}]
+            parts.insert(0, {"name": "MermiCikis", "position": [0, 0, barrel], "children": [
+                {"name": "AtesParlamasi", "active": False, "components": [{"type": "ParticleSystem"}]}]})
+        m = {"name": name, "active": False,
+             "components": [{"type": "MeshRenderer", "fields": {"shape": "none", "color": [0.25, 0.25, 0.28, 1]}}],
+             "children": parts}
         models.append(m)
-    return {"name": "El_R", "position": [0.3, 0.1, 0.25], "children": models}
+    return {"name": "El_R", "position": list(hand_position), "children": models}
 
 
 def weapon_sounds():

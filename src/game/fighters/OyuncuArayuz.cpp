@@ -86,7 +86,7 @@ plat::Object* OyuncuArayuz::GovdeModeliAc(plat::Object* model, const Karakter& k
   if (!model || k.mesh_isim.empty()) return nullptr;
   plat::Object* govde = model->FindDescendant(k.mesh_isim, true);
   if (!govde) return nullptr;
-  govde->SetActive(true);
+  AltAgaciAc(govde, true);  // the body with the parts of its figure
   const plat::MaterialPtr& m = k.materyalGrubu == 0 ? grup0 : k.materyalGrubu == 1 ? grup1 : nullptr;
   if (auto* r = govde->GetComponent<plat::SkinnedMeshRenderer>(); r && m) r->SetMaterial(m);
   return govde;

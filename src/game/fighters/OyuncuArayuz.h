@@ -71,8 +71,8 @@ class OyuncuArayuz : public plat::Component {
   // The skeleton: `kok` and every object under it on, except those whose name contains one of
   // `isaretler` (their own descendants are looked at one by one).
   static void GovdeAc(plat::Object* kok, std::span<const std::string_view> isaretler);
-  // The character's body, the first object of the model named with its `mesh_isim`, on; its
-  // skinned mesh takes `grup0` or `grup1` by the character's material group (another group, or a
+  // The character's body, the first object of the model named with its `mesh_isim`, on with every
+  // part below it; its skinned mesh takes `grup0` or `grup1` by the character's material group (another group, or a
   // null material, keeps what it has). Returns the body, or null when the model has none.
   static plat::Object* GovdeModeliAc(plat::Object* model, const Karakter& k, const plat::MaterialPtr& grup0,
                                      const plat::MaterialPtr& grup1);

@@ -4,6 +4,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/LocomotionDriver.h"
+#include "platform/anim/WalkSwing.h"
 #include "platform/core/Time.h"
 
 namespace plat {
@@ -39,6 +40,7 @@ void RegisterAnimComponents(ComponentRegistry& reg) {
   reg.Register<Animator>();
   reg.Register<Animation>();
   reg.Register<LocomotionDriver>();
+  reg.Register<WalkSwing>();
 }
 
 std::unique_ptr<EngineSystem> MakeAnimSystem() { return std::make_unique<AnimSystem>(); }

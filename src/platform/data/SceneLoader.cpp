@@ -507,7 +507,7 @@ bool LoadDoc(Loader& L, const json& doc, int depth) {
     return false;
   }
   CheckKeys(L, doc, "the file", {"include", "materials", "templates", "objects"});
-  // Shared materials by name: {"Name": {"color": [r, g, b] or [r, g, b, a]}}.
+  // Shared materials by name: {"Name": {"color": [r, g, b] or [r, g, b, a], "colors": {...}}}.
   if (auto m = doc.find("materials"); m != doc.end()) {
     if (!m->is_object()) {
       L.Fail("\"materials\" is not an object of names to {\"color\": [r, g, b, a]}");
@@ -522,7 +522,25 @@ bool LoadDoc(Loader& L, const json& doc, int depth) {
       }
       glm::vec4 c{1.f};
       for (std::size_t i = 0; i < renk->size(); ++i) c[static_cast<int>(i)] = (*renk)[i].get<float>();
-      L.scene.Service<MaterialLibrary>().Get(isim)->SetColor(c);
+      MaterialPtr mat = L.scene.Service<MaterialLibrary>().Get(isim);
+      mat->SetColor(c);
+      // Further named colours: "colors": {"_Property": [r, g, b] or [r, g, b, a]}.
+      if (auto ek = tanim.find("colors"); ek != tanim.end()) {
+        if (!ek->is_object()) {
+          L.Fail("material \"" + isim + "\": \"colors\" is not an object of property names to colours");
+          return false;
+        }
+        for (auto& [ad, deger] : ek->items()) {
+          if (!deger.is_array() || deger.size() < 3 || deger.size() > 4 ||
+              !std::all_of(deger.begin(), deger.end(), [](const json& x) { return x.is_number(); })) {
+            L.Fail("material \"" + isim + "\": colour \"" + ad + "\" needs three or four numbers");
+            return false;
+          }
+          glm::vec4 e{1.f};
+          for (std::size_t i = 0; i < deger.size(); ++i) e[static_cast<int>(i)] = deger[i].get<float>();
+          mat->SetColor(ad, e);
+        }
+      }
     }
   }
   if (auto inc = doc.find("include"); inc != doc.end() && inc->is_array()) {

@@ -324,6 +324,7 @@ SceneRenderer::Kind SceneRenderer::KindOf(const Component* c) {
 // ---- the scene -----------------------------------------------------------------------------
 
 const GpuMesh* SceneRenderer::MeshFor(Component* renderer, const std::string& shape, const std::string& meshName) {
+  if (shape == "none") return nullptr;  // draws nothing itself (parts may follow its material)
   if (shape != "mesh") return &shapes_[static_cast<int>(ShapeFromName(shape))];
   if (auto* mc = renderer->object()->GetComponent<MeshCollider>(); mc && !mc->indices.empty()) {
     CustomMesh& m = customMeshes_[mc];

@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RendererLink.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace plat {
@@ -47,6 +48,7 @@ void RegisterRenderComponents(ComponentRegistry& reg) {
   reg.Register<ParticleSystem>();
   reg.Register<TrailRenderer>();
   reg.Register<LightningEffect>();
+  reg.Register<RendererLink>();
 }
 
 std::unique_ptr<EngineSystem> MakeRenderSystem() { return std::make_unique<RenderSystem>(); }

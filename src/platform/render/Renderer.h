@@ -51,7 +51,9 @@ class Renderer : public Component {
   bool built_ = false;
 };
 
-// Shape: "box", "sphere", "capsule", "cylinder", "plane" or "mesh" (then `mesh` names it).
+// Shape: "box", "sphere", "capsule", "cylinder", "plane" or "mesh" (then `mesh` names it);
+// "none" draws nothing: a renderer that only holds a material and a shown state, e.g. for the
+// parts of a figure that follow it (RendererLink).
 class MeshRenderer : public Renderer {
   PLAT_COMPONENT(MeshRenderer)
  public:
