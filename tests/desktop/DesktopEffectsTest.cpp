@@ -85,6 +85,7 @@ class DesktopEffects : public desktop_test::MatchWindowFixture {
 };
 
 const ColourTest kBlood = [](Rgb p) { return p.r > 90 && p.g < 60 && p.b < 60 && p.r > 2 * p.g; };
+const ColourTest kPurpleBlood = [](Rgb p) { return p.g < 60 && p.b > 80 && p.r > 60 && p.b > p.g + 40; };
 const ColourTest kFire = [](Rgb p) { return p.r > 190 && p.g > 60 && p.g < 200 && p.b < 110 && p.r > p.g + 40; };
 const ColourTest kArc = [](Rgb p) { return p.b > 200 && p.g > 150 && p.r < p.g && p.r < 210; };
 const ColourTest kTracer = [](Rgb p) { return p.r > 190 && p.g > 150 && p.b < 140 && p.r >= p.g; };
@@ -101,6 +102,7 @@ TEST_F(DesktopEffects, BloodAndTheGrenadeBlastBurstInTheirColoursAndEnd) {
   };
   const Case cases[] = {
       {"KanEfekti0", kBlood, 30, 40},
+      {"KanEfekti2", kPurpleBlood, 30, 20},  // a creature's own kind of blood
       {"BombaPatlamaEfekti", kFire, 110, 400},
   };
   for (const Case& c : cases) {
