@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/creatures/KopekOyun.h"
 #include "game/fighters/KarakterKontrolcu.h"
 #include "MatchWindowFixture.h"
 #include "platform/core/Object.h"
@@ -31,8 +32,8 @@ using ColourTest = std::function<bool(Rgb)>;
 class DesktopEffects : public desktop_test::MatchWindowFixture {
  protected:
   // The island a second in: the camera has settled behind the player.
-  void StartMatch() {
-    Launch(match_test::Mode(1, 0), 3);
+  void StartMatch(match_test::MatchLaunch launch = match_test::Mode(1, 0)) {
+    Launch(launch, 3);
     desktop_test::RunFrames(*window, 30);
     player = scene().Find("OyuncuKarakter");
     ASSERT_NE(player, nullptr);
@@ -195,9 +196,11 @@ TEST_F(DesktopEffects, ABulletLeavesAThinTrailInItsColour) {
 
 // Every fighter's overhead bar is a world canvas that faces the screen: on the picture it is an
 // upright rectangle, wider than high, above its fighter's head, whichever way the fighter turns;
-// a rival far from the player has its bar over it from the start, not at the world's origin.
+// a rival or dog far from the player has its bar over it from the start, not at the world's origin.
 TEST_F(DesktopEffects, OverheadBarsFaceTheScreenAboveTheirFighters) {
-  StartMatch();
+  match_test::MatchLaunch withDogs = match_test::Mode(1, 0);
+  withDogs.dogs = std::array<int, 4>{0, 1, 2, 3};
+  StartMatch(withDogs);
   std::vector<plat::Object*> fighters;
   scene().FindAllWithTag("Player", fighters);
   ASSERT_EQ(fighters.size(), 4u);
@@ -233,6 +236,20 @@ TEST_F(DesktopEffects, OverheadBarsFaceTheScreenAboveTheirFighters) {
       EXPECT_LT(c[0].y, feet.y - 60.f) << "above the head";
       EXPECT_NEAR((c[0].x + c[3].x) * 0.5f, feet.x, 3.f) << "over its own fighter";
     }
+  }
+  std::vector<game::KopekOyun*> dogs;
+  scene().FindObjectsOfType(dogs, /*includeInactive=*/true);
+  ASSERT_EQ(dogs.size(), 4u);
+  for (game::KopekOyun* d : dogs) {
+    SCOPED_TRACE(d->object()->name());
+    ASSERT_NE(d->tepeBariGO, nullptr);
+    auto* rt = d->tepeBariGO->GetComponent<plat::RectTransform>();
+    ASSERT_NE(rt, nullptr);
+    glm::vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f, at = d->transform().position();
+    EXPECT_LT(glm::length(centre - at), 10.f) << "the dog's bar is by its dog, not at the world's origin";
+    EXPECT_LT(glm::length(corners[2] - corners[0]), 5.f) << "at its size";
   }
 }
 
