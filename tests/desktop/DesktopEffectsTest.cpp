@@ -85,8 +85,9 @@ class DesktopEffects : public desktop_test::MatchWindowFixture {
   int width = 0, height = 0;
 };
 
-const ColourTest kBlood = [](Rgb p) { return p.r > 90 && p.g < 60 && p.b < 60 && p.r > 2 * p.g; };
-const ColourTest kPurpleBlood = [](Rgb p) { return p.g < 60 && p.b > 80 && p.r > 60 && p.b > p.g + 40; };
+// Against the island's grass (112, 172, 85): a pixel that the colour has taken over at least half.
+const ColourTest kBlood = [](Rgb p) { return p.r > p.g + 40 && p.r > p.b + 40; };
+const ColourTest kPurpleBlood = [](Rgb p) { return p.b > p.g + 10 && p.r > p.g; };
 const ColourTest kFire = [](Rgb p) { return p.r > 190 && p.g > 60 && p.g < 200 && p.b < 110 && p.r > p.g + 40; };
 const ColourTest kArc = [](Rgb p) { return p.b > 200 && p.g > 150 && p.r < p.g && p.r < 210; };
 const ColourTest kTracer = [](Rgb p) { return p.r > 190 && p.g > 150 && p.b < 140 && p.r >= p.g; };
@@ -102,9 +103,9 @@ TEST_F(DesktopEffects, BloodAndTheGrenadeBlastBurstInTheirColoursAndEnd) {
     int atLeast;   // pixels of its colour while it plays
   };
   const Case cases[] = {
-      {"KanEfekti0", kBlood, 30, 40},
-      {"KanEfekti2", kPurpleBlood, 30, 20},  // a creature's own kind of blood
-      {"BombaPatlamaEfekti", kFire, 110, 400},
+      {"KanEfekti0", kBlood, 30, 120},
+      {"KanEfekti2", kPurpleBlood, 30, 120},  // a creature's own kind of blood
+      {"BombaPatlamaEfekti", kFire, 110, 5000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.effect);
