@@ -8,8 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/fighters/KarakterKontrolcu.h"
-#include "OffscreenWindow.h"
-#include "match/MatchFixture.h"
+#include "MatchWindowFixture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -18,21 +17,8 @@
 
 namespace {
 
-class DesktopMatch : public match_test::MatchFixture {
+class DesktopMatch : public desktop_test::MatchWindowFixture {
  protected:
-  void SetUp() override {
-    desktop_test::UseOffscreenDrivers();
-    MatchFixture::SetUp();
-    std::string err;
-    window = desktop_test::OpenOffscreenWindow(&err);
-    ASSERT_TRUE(window) << err;
-  }
-  void TearDown() override {
-    MatchFixture::TearDown();
-    window.reset();
-    plat::UI::Reset();
-  }
-
   void Key(SDL_Keycode key, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -44,8 +30,6 @@ class DesktopMatch : public match_test::MatchFixture {
   }
 
   void Frames(int n) { desktop_test::RunFrames(*window, n); }
-
-  std::unique_ptr<plat::desktop::Window> window;
 };
 
 TEST_F(DesktopMatch, EscapeOpensAndClosesTheSettingsWindowAndWWalksThePlayer) {

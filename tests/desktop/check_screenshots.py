@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Coarse checks of the scenes' screenshots: each picture is not blank and shows the scene's main
 colours roughly where they belong. Regions are fractions of the picture, from its top left.
-    check_screenshots.py FOLDER   (boot.png, arayuz.png, ada.png, ogretici.png in it)"""
+    check_screenshots.py FOLDER   (boot.png, arayuz.png, ada.png, ogretici.png, gecegunduz_gun.png and
+                                   gecegunduz_gece.png in it)"""
 import struct
 import sys
 import zlib
@@ -67,6 +68,10 @@ grass = near((112, 172, 85), 24)
 dark = lambda p: max(p) < 70
 blue_button = lambda p: p[2] > 190 and p[0] < 100 and 90 < p[1] < 170
 blue_body = lambda p: p[2] > 90 and p[2] > p[0] + 40 and p[2] > p[1] + 20
+luma = lambda p: 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]
+# The night's light is deep blue: the ground keeps little but its blue, and is dark to the eye.
+night_ground = lambda p: p[2] > p[0] + 50 and p[2] > p[1] + 40 and luma(p) < 80
+LEFT_EDGE = (0.0, 0.35, 0.06, 0.6)
 
 # scene: [(what, region, test, at least, at most)]
 CHECKS = {
@@ -82,7 +87,7 @@ CHECKS = {
     ],
     "ada": [
         ("the island's grass", WHOLE, grass, 0.25, 0.95),
-        ("grass at the left edge", (0.0, 0.35, 0.06, 0.6), grass, 0.6, 1.0),
+        ("grass at the left edge", LEFT_EDGE, grass, 0.6, 1.0),
         ("the goal window in the middle", (0.35, 0.3, 0.65, 0.5), dark, 0.6, 1.0),
         ("the window's blue OK button", (0.44, 0.67, 0.56, 0.73), blue_button, 0.5, 1.0),
     ],
@@ -92,14 +97,35 @@ CHECKS = {
         # highlight.
         ("the player's blue fighter standing in the middle", (0.47, 0.57, 0.53, 0.63), blue_body, 0.1, 1.0),
     ],
+    "gecegunduz_gun": [
+        ("the day's grass at the left edge", LEFT_EDGE, grass, 0.6, 1.0),
+        ("the day's grass below the middle", (0.3, 0.75, 0.65, 0.9), grass, 0.5, 1.0),
+    ],
+    "gecegunduz_gece": [
+        ("the night's dark blue ground at the left edge", LEFT_EDGE, night_ground, 0.6, 1.0),
+        ("the night's dark blue ground below the middle", (0.3, 0.75, 0.65, 0.9), night_ground, 0.5, 1.0),
+        ("no daylight grass anywhere", WHOLE, grass, 0.0, 0.01),
+    ],
 }
+
+# (darker scene, brighter scene, region, at most this share of the brighter one's mean brightness)
+DARKER = [("gecegunduz_gece", "gecegunduz_gun", LEFT_EDGE, 0.45)]
+
+
+def mean_luma(picture, region):
+    width, height, px = picture
+    x0, y0, x1, y1 = region
+    xs = range(int(x0 * width), max(int(x1 * width), int(x0 * width) + 1))
+    ys = range(int(y0 * height), max(int(y1 * height), int(y0 * height) + 1))
+    return sum(luma(px[y][x]) for y in ys for x in xs) / (len(xs) * len(ys))
 
 
 def main():
     folder = sys.argv[1]
     failed = False
+    pictures = {}
     for scene, checks in CHECKS.items():
-        picture = read_png(f"{folder}/{scene}.png")
+        picture = pictures[scene] = read_png(f"{folder}/{scene}.png")
         colours = {p for row in picture[2][::8] for p in row[::8]}
         if len(colours) < 3:
             print(f"{scene}: the picture is blank ({len(colours)} colours)")
@@ -109,6 +135,12 @@ def main():
             ok = low <= f <= high
             print(f"{scene}: {what}: {f:.3f} (wanted {low:.3f} to {high:.3f}){'' if ok else '  <-- wrong'}")
             failed = failed or not ok
+    for dark_scene, bright_scene, region, share in DARKER:
+        dark, bright = mean_luma(pictures[dark_scene], region), mean_luma(pictures[bright_scene], region)
+        ok = dark <= bright * share
+        print(f"{dark_scene}: brightness {dark:.0f} against {bright_scene}'s {bright:.0f} "
+              f"(wanted at most {share:.2f} of it){'' if ok else '  <-- wrong'}")
+        failed = failed or not ok
     return 1 if failed else 0
 
 

@@ -192,8 +192,16 @@ TEST_F(ParticleTest, OneShotSystemEndsAfterItsDurationAndLifetime) {
   Frames(1, 0.1f);
   EXPECT_FALSE(sparks->isEmitting());
   EXPECT_TRUE(sparks->isPlaying());
-  Frames(10, 0.1f);
+  // The clocks the window draws by: emission stopped at its duration, play time runs on while
+  // the last particles fade.
+  Frames(3, 0.1f);
+  EXPECT_NEAR(sparks->time(), 0.5f, 1e-3f);
+  EXPECT_NEAR(sparks->playTime(), 0.8f, 1e-3f);
+  Frames(7, 0.1f);
   EXPECT_FALSE(sparks->isPlaying());
+  sparks->Play(false);
+  EXPECT_EQ(sparks->playTime(), 0.f) << "a new play starts both clocks again";
+  EXPECT_EQ(sparks->time(), 0.f);
 }
 
 TEST_F(ParticleTest, AOneShotThatDestroysItselfGoesOnlyWhenItEndsByItself) {

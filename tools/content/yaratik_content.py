@@ -10,6 +10,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sahne_ortak import DURUM_IKONLARI, rect, ui
+import efekt_gorunum
 from yaratik_katalog import CATALOGUE
 from yaratik_saldiri import (GRAPH_EVENTS, GRAPH_LENGTHS, attack_templates, boss_attack_children,
                              boss_attack_fields)
@@ -262,7 +263,7 @@ def main():
     out = os.path.join(ROOT, 'assets/scenes/Yaratik.json')
     with open(out, 'w') as fh:
         fh.write(head)
-        json.dump({"templates": templates}, fh, indent=1)
+        json.dump({"templates": efekt_gorunum.uygula(templates)}, fh, indent=1)
         fh.write('\n')
     print(out)
     graphs = {g: animator(g) for g in GRAPH_EVENTS}

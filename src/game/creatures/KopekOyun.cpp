@@ -95,6 +95,10 @@ void KopekOyun::BaslangicAyarlari(bool zirhVar) {
   tepeBariGO = tepeBariOrnek ? plat::Instantiate(tepeBariOrnek) : nullptr;
   tepeBariTransform = tepeBariGO;
   tepeBariRectTransform = tepeBariGO ? tepeBariGO->GetComponent<plat::RectTransform>() : nullptr;
+  // Over the dog at once: a dog far from the player does not place its bar each frame, and the
+  // copy would otherwise hang at the world's origin at the template's full size.
+  if (tepeBariGO)
+    kopek_ortak::BariYerlestir(tepeBariGO->transform(), transform(), kameraGO, kameraKomponent, tepeBariBaslangicOlcegi);
   if (tepeBariGO) {
     if (auto* c = tepeBariGO->GetComponent<plat::Canvas>()) c->worldCamera = kameraKomponent ? kameraKomponent->object() : kameraGO;
     saglikBariSlider = tepeBariGO->GetComponentInChildren<plat::Slider>(true);

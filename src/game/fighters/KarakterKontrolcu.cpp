@@ -287,6 +287,9 @@ void KarakterKontrolcu::TepeBariniKur() {
   tepeBariTransform = tepeBari;
   tepeBariRectTransform = Bilesen<plat::RectTransform>(tepeBari);
   if (auto* c = Bilesen<plat::Canvas>(tepeBari)) c->worldCamera = kameraKomponent ? kameraKomponent->object() : nullptr;
+  // The bar goes over its fighter at once: a rival far from the player does not place it each
+  // frame, and the copy would otherwise hang at the world's origin at the template's full size.
+  TepeBariniYerlestir();
 
   // 14.
   if (gercekOyuncu && tepeBari) {

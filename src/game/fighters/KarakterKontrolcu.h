@@ -656,6 +656,8 @@ class KarakterKontrolcu : public plat::Component {
   const std::string& Ifade(int satir) const;
   void AnimFloat(const char* isim, float deger);
   void TepeBariniKur();
+  // Places the overhead bar over the head, facing the screen, at its size.
+  void TepeBariniYerlestir();
 };
 
 }  // namespace game

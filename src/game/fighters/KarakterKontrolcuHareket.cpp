@@ -148,6 +148,10 @@ void KarakterKontrolcu::LateUpdate() {
   }
 
   // 4. The overhead bar over the head, facing the screen.
+  TepeBariniYerlestir();
+}
+
+void KarakterKontrolcu::TepeBariniYerlestir() {
   if (!ogretici && tepeBariTransform && kameraGO) {
     auto& bar = tepeBariTransform->transform();
     const plat::Vector3 konum = transform().position();

@@ -425,7 +425,8 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
           sprites_.push_back(c);
           break;
         case Kind::Particles:
-          if (static_cast<ParticleSystem*>(c)->isPlaying()) particles_.push_back(c);
+          // A system on a user-interface rectangle has no place in the world to be drawn at.
+          if (static_cast<ParticleSystem*>(c)->isPlaying() && !o.GetComponent<RectTransform>()) particles_.push_back(c);
           break;
         case Kind::Trail:
           if (static_cast<TrailRenderer*>(c)->positionCount() >= 2) trails_.push_back(c);
@@ -589,10 +590,12 @@ void SceneRenderer::DrawEffects(const glm::mat4& viewProj, const Camera& cam) {
     batch_.Quad(tex, false, q, fullUv, color);
   }
 
-  // Particles: a steady stream of soft dots rising from the emitter, a stand-in for the effect.
+  // Particles: a stand-in for the effect. Each of `count` slots gives birth once per lifetime,
+  // the slots evenly spread, from the moment the system starts playing until its emission ends;
+  // a particle flies from where the emitter is now and fades as it ages.
   for (Component* c : particles_) {
     auto* ps = static_cast<ParticleSystem*>(c);
-    glm::vec4 color{1.f, 0.85f, 0.55f, 0.8f};
+    glm::vec4 color = ps->startColor;
     if (auto* r = c->object()->GetComponent<Renderer>()) {
       const auto& mats = r->sharedMaterials();
       color = !mats.empty() && mats[0] ? mats[0]->color() : r->color;
@@ -601,21 +604,48 @@ void SceneRenderer::DrawEffects(const glm::mat4& viewProj, const Camera& cam) {
     const float scale = std::max(glm::length(c->transform().lossyScale()) / 1.7320508f, 0.05f);
     const float life = std::clamp(ps->startLifetime, 0.2f, 3.f);
     const int count = std::clamp(static_cast<int>(ps->startLifetime * 12.f), 4, 48);
+    const float spacing = life / static_cast<float>(count);
+    const float now = ps->playTime();
+    const float lastBirth = std::min(ps->time(), now);
+    const bool sphere = ps->shape == "sphere", forward = ps->shape == "forward";
+    const Transform& et = c->transform();
+    const glm::vec3 axisF = et.forward(), axisR = et.right(), axisU = et.up();
+    const float gravity = 9.81f * ps->gravityModifier * scale;
     const auto seed = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(c) >> 4);
-    const float clock = Time::time;
-    for (int i = 0; i < count; ++i) {
-      const uint32_t h = Hash(seed * 2654435761u + static_cast<uint32_t>(i));
-      const float age = std::fmod(clock + life * static_cast<float>(i) / static_cast<float>(count), life);
+    // One particle born at `born` seconds of play, the `key`th of its kind.
+    auto particle = [&](float born, uint32_t key) {
+      const float age = now - born;
+      if (age < 0.f || age > life) return;
       const float t = age / life;
+      const uint32_t h = Hash(seed * 2654435761u + key);
       const float ang = Unit(h) * glm::two_pi<float>();
-      const float spread = 0.2f + 0.5f * Unit(Hash(h));
-      const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(ang) * spread, 1.f, std::sin(ang) * spread));
-      const glm::vec3 p = origin + dir * age * 1.5f * scale;
-      const float size = 0.3f * scale * (1.f - 0.5f * t);
+      glm::vec3 dir;
+      if (sphere) {
+        const float z = Unit(Hash(h)) * 2.f - 1.f, ring = std::sqrt(std::max(1.f - z * z, 0.f));
+        dir = glm::vec3(std::cos(ang) * ring, z, std::sin(ang) * ring);
+      } else {
+        const float spread = 0.2f + 0.5f * Unit(Hash(h));
+        dir = forward ? glm::normalize(axisF + (axisR * std::cos(ang) + axisU * std::sin(ang)) * (spread * 0.5f))
+                      : glm::normalize(glm::vec3(std::cos(ang) * spread, 1.f, std::sin(ang) * spread));
+      }
+      // Bursts vary their speed a little, so they fill their ball rather than ride its rim.
+      const float speed = ps->startSpeed * scale * (key >= 0x40000000u ? 0.45f + 0.55f * Unit(Hash(h ^ 0x9e37u)) : 1.f);
+      glm::vec3 p = origin + dir * (age * speed);
+      p.y -= 0.5f * gravity * age * age;
+      const float size = 0.5f * ps->startSize * scale * (1.f - 0.5f * t);
       const glm::vec3 r = camRight * size, u = camUp * size;
       const glm::vec3 q[4] = {p - r - u, p - r + u, p + r + u, p + r - u};
       batch_.Quad(dotTexture_, false, q, fullUv, glm::vec4(glm::vec3(color), color.a * (1.f - t)));
+    };
+    for (int i = 0; i < count; ++i) {
+      const float first = spacing * static_cast<float>(i);
+      if (lastBirth < first) continue;  // not born yet
+      const float born = first + std::floor((lastBirth - first) / life) * life;
+      // Each birth gets its own direction.
+      particle(born, static_cast<uint32_t>(i) * 97u + static_cast<uint32_t>(std::lround(born / life)) * 7919u);
     }
+    const int burst = std::clamp(ps->burstCount, 0, 64);
+    for (int i = 0; i < burst; ++i) particle(0.f, 0x40000000u + static_cast<uint32_t>(i));
   }
 
   // A ribbon through points, facing the camera; widths and colours per point.

@@ -24,7 +24,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
 
 void ParticleSystem::PlaySelf() {
   if (!object() || !object()->activeInHierarchy()) return;
-  if (!emitting_) time_ = 0;
+  if (!emitting_) time_ = playTime_ = 0;
   playing_ = true;
   emitting_ = true;
   hasParticles_ = true;
@@ -72,6 +72,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 void ParticleSystem::Advance(float deltaTime) {
   if (!playing_ || !(deltaTime > 0.f)) return;
+  playTime_ += deltaTime;
   if (emitting_) {
     time_ += deltaTime;
     hasParticles_ = true;
@@ -108,7 +109,7 @@ void ParticleSystem::OnDisable() {
   if (Scene* s = scene())
     if (auto* r = s->FindService<RenderScene>()) r->Remove(this);
   StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
-  time_ = 0;
+  time_ = playTime_ = 0;
 }
 
 }  // namespace plat
