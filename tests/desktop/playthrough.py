@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A new player's road in a real X window, driven by xdotool: the game starts in its boot scene on
 a fresh profile, the avatar window of a first run gets a nickname typed and is confirmed, the
-start button loads the island behind the loading screen, the goal window is closed, W walks the
+difficulty window sets difficulty 1 (the creatures then end an idle player's match within about
+a minute), the start button loads the island behind the loading screen, the goal window is closed, W walks the
 player, the fire button is held down and let go with the mouse, Esc opens and closes the settings
 window, and the match is played out to its end screen, whose collect and OK buttons lead back to
 the menu with the match counted and paid.
@@ -44,6 +45,11 @@ g.wait_for("the avatar window to close and the nickname to be kept",
            lambda r: control(r, "karakterAvatarSecimPenceresiTamamButon") is None and
            r["menu"]["oyuncuIsim"] == "Yolcu", 30)
 g.note("avatar chosen, nickname typed")
+g.click("Button_Zorluk")
+g.click("ZorlukSecim1")
+g.click("ZorlukTamam")
+g.wait_for("difficulty 1", lambda r: r["menu"]["oyunZorlugu"] == 1 and control(r, "ZorlukTamam") is None, 30)
+g.note("difficulty 1 chosen")
 
 # ---- into the match ----
 g.click("Button_Battle")
@@ -75,12 +81,14 @@ g.note("fire button let go")
 g.xdo("key", "Escape")
 g.wait_for("the settings window", lambda r: r["match"]["ayarlarPencere"] is True, 20)
 g.xdo("key", "Escape")
-g.wait_for("the settings window to close", lambda r: r["match"]["ayarlarPencere"] is False, 20)
+r = g.wait_for("the settings window to close", lambda r: r["match"]["ayarlarPencere"] is False, 20)
 g.note("Esc opened and closed the settings")
 
 # ---- to the end screen and back ----
 # The player stands still from here; the rivals and creatures end the match (at the latest the
 # clock, 190 s after the start).
+if r["match"]["zorlukDuzeyi"] != 1:
+    g.fail(f"the match runs at difficulty {r['match']['zorlukDuzeyi']}, not the one chosen", r)
 r = g.wait_for("the end of the match", lambda r: r["match"]["oyunBitti"] is True, 240)
 g.note(f"match over: {r['match']['bitisNedeni']}, player placed {r['match']['oyuncuSira']}")
 g.click("oyunSonuUcKatAl")
