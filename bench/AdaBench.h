@@ -29,6 +29,8 @@ inline bool Hazirla() {
   plat::SetAssetsDir(ADA_BENCH_ASSETS_DIR);
   game::RegisterGameComponents(plat::ComponentRegistry::Get());
   plat::UseSceneFiles();
+  // The layers and their collision matrix, as the game reads them at start.
+  if (!plat::LoadProjectSettings(nullptr)) return false;
   plat::Settings::Set("web-host", "http://127.0.0.1:9");
   plat::net::SetReachabilityOverride(plat::net::Reach::Reachable);
   std::string kalip = (std::filesystem::temp_directory_path() / "ada-bench-XXXXXX").string();

@@ -11,6 +11,7 @@
 #include "platform/data/Assets.h"
 #include "platform/data/EngineModules.h"
 #include "platform/data/Registry.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/prefs/Prefs.h"
 
 namespace bench {
@@ -21,6 +22,8 @@ inline std::filesystem::path OyunMotoruKur() {
   plat::InstallEngineModules();
   plat::SetAssetsDir(ADA_BENCH_ASSETS_DIR);
   game::RegisterGameComponents(plat::ComponentRegistry::Get());
+  // The layers and their collision matrix, as the game reads them at start.
+  plat::LoadProjectSettings(nullptr);
   std::filesystem::path klasor;
   std::string sablon = (std::filesystem::temp_directory_path() / "ada-bench-XXXXXX").string();
   if (::mkdtemp(sablon.data())) klasor = sablon;

@@ -6,6 +6,8 @@
 // - the match frame: an island of ground, rocks and trees, 4 fighters and 70 creatures built of
 //   primitives, 80 bullets in flight, particle emitters, 74 overhead bars (world canvases with a
 //   health fill and a name) and the HUD (stick, buttons, ranking boxes, clock).
+// - the real menu "Arayuz" and the real island "Ada" (mode 1, seed fixed, five seconds in, with
+//   the creatures and rivals out), each booted as the command line boots it on a fresh profile.
 // Also the cost of drawing alone, the part of a frame spent before the driver has it all, the
 // process's CPU time per frame and heap allocations per steady frame.
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
+#include "AdaBench.h"
 #include "AllocCounter.h"
 #include "SavasciFiguru.h"
 
@@ -324,9 +327,13 @@ void BuildMatch(plat::Scene& s) {
   }
 }
 
+// A scene of the game itself, as the command line starts it.
+enum class GameScene { None, Menu, Match };
+
 struct Fixture {
   std::unique_ptr<plat::desktop::Window> window;
-  bool Open(benchmark::State& state, const char* name, void (*build)(plat::Scene&)) {
+  bool gameData = false;
+  bool Open(benchmark::State& state, const char* name, void (*build)(plat::Scene&), GameScene game = GameScene::None) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     plat::InstallEngineModules();
@@ -343,12 +350,25 @@ struct Fixture {
       state.SkipWithError(("no window: " + err).c_str());
       return false;
     }
-    e.RegisterScene(name, [build](plat::Scene& s, std::string*) {
-      build(s);
-      return true;
-    });
-    e.LoadSceneNow(name);
-    for (int i = 0; i < 30; ++i) {  // past start-up, glyphs and textures cached
+    int warmUp = 30;  // past start-up, glyphs and textures cached
+    if (game == GameScene::None) {
+      e.RegisterScene(name, [build](plat::Scene& s, std::string*) {
+        build(s);
+        return true;
+      });
+      e.LoadSceneNow(name);
+    } else {
+      gameData = bench::Hazirla();
+      const bool loaded = gameData && (game == GameScene::Match ? bench::MaciBaslat() : e.LoadSceneNow("Arayuz", &err));
+      if (!loaded) {
+        state.SkipWithError(("the game scene did not load: " + err).c_str());
+        return false;
+      }
+      // The match five seconds in: the first creatures and the rivals are out and about.
+      if (game == GameScene::Match) warmUp = 150;
+    }
+    for (int i = 0; i < warmUp; ++i) {
+      window->PumpEvents();
       window->Step(1.f / 30.f);
       window->Present();
     }
@@ -356,6 +376,7 @@ struct Fixture {
     return true;
   }
   ~Fixture() {
+    if (gameData) bench::Temizle();
     plat::Engine::Get().Reset();
     window.reset();
   }
@@ -379,9 +400,10 @@ double ProcessCpuSeconds() {
 }
 
 // Frames timed until the driver has finished them; `engine` adds the engine frame to the drawing.
-void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::Scene&), bool engine) {
+void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::Scene&), bool engine,
+                GameScene game = GameScene::None) {
   Fixture f;
-  if (!f.Open(state, name, build)) return;
+  if (!f.Open(state, name, build, game)) return;
   const std::size_t rssStart = plat::desktop::ResidentMemoryBytes();
   std::vector<double> ms, submitMs;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -431,6 +453,13 @@ BENCHMARK(BM_DesktopMatchFrame)->Unit(benchmark::kMillisecond)->UseManualTime()-
 // Drawing alone, the engine frame left out.
 void BM_DesktopMatchDrawOnly(benchmark::State& state) { TimeFrames(state, "DesktopMatch", BuildMatch, false); }
 BENCHMARK(BM_DesktopMatchDrawOnly)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
+
+// The game's own scenes: the menu on a fresh profile and the island match.
+void BM_DesktopArayuzFrame(benchmark::State& state) { TimeFrames(state, "Arayuz", nullptr, true, GameScene::Menu); }
+BENCHMARK(BM_DesktopArayuzFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
+
+void BM_DesktopAdaFrame(benchmark::State& state) { TimeFrames(state, "Ada", nullptr, true, GameScene::Match); }
+BENCHMARK(BM_DesktopAdaFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kFrames);
 
 }  // namespace
 

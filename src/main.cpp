@@ -58,6 +58,7 @@ struct Options {
   float frameRate = 30.f;
   game::MatchLaunch launch;
   std::string report;
+  float reportEvery = -1.f;  // window runs: real seconds between reports written while running
   std::string input;
 };
 
@@ -89,10 +90,13 @@ void PrintUsage(FILE* out) {
                "in the window:\n"
                "  mouse or touch        work the buttons (pressed while held, as the fire button wants)\n"
                "  W A S D, arrow keys   move the on-screen joystick\n"
+               "  Space                 hold the fire button\n"
+               "  R                     tap the reload button\n"
                "  Esc                   open or close the match's settings window\n"
                "  F11                   full screen on or off\n"
                "reports and scripts:\n"
                "  --report FILE         write a JSON report of the run when it ends (window runs too)\n"
+               "  --report-every N      window runs: also write it every N real seconds while running\n"
                "  --input FILE          play a JSON script of timed input (clicks, keys, stick, focus, network;\n"
                "                        headless runs)\n");
 }
@@ -165,6 +169,12 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
         return false;
       }
       (a == "--report" ? o.report : o.input) = v;
+    } else if (a == "--report-every") {
+      if (!value(v)) return false;
+      if (!ParseNumber(v, o.reportEvery) || !(o.reportEvery >= 0.05f && o.reportEvery <= 3600.f)) {
+        err = "--report-every wants a number of seconds (0.05 to 3600), not \"" + std::string(v) + "\"";
+        return false;
+      }
     } else if (a == "--seconds") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.seconds) || !(o.seconds >= 0 && o.seconds <= 1e7f)) {
@@ -243,6 +253,10 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& err) {
   }
   if (!o.screenshot.empty() && o.seconds < 0) {
     err = "--screenshot needs --seconds N";
+    return false;
+  }
+  if (o.reportEvery > 0.f && (o.headless || o.report.empty())) {
+    err = "--report-every needs a window run with --report FILE";
     return false;
   }
   if (!o.headless && !o.input.empty()) {
@@ -391,13 +405,19 @@ int main(int argc, char** argv) {
                                                                 static_cast<double>(plat::Time::time),
                                                                 plat::Time::frameCount);
       std::string why;
-      if (!plat::RunReport::WriteFile(opt.report, report, &why)) {
-        std::fprintf(stderr, "ada-rivals: the report was not written: %s\n", why.c_str());
-        reportFailed = true;
-      }
+      // The last write decides: a report written at the end makes up for one missed on the way.
+      reportFailed = !plat::RunReport::WriteFile(opt.report, report, &why);
+      if (reportFailed) std::fprintf(stderr, "ada-rivals: the report was not written: %s\n", why.c_str());
     };
-    const int code =
-        plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds, opt.screenshot, writeReport);
+    // A report kept up to date while the window runs lets an outside driver follow the game.
+    double nextReport = opt.reportEvery;
+    auto reportWhileRunning = [&] {
+      if (opt.reportEvery <= 0.f || plat::Time::realtimeSinceStartup < nextReport) return;
+      nextReport = plat::Time::realtimeSinceStartup + opt.reportEvery;
+      writeReport();
+    };
+    const int code = plat::desktop::RunWindow(scene, opt.width, opt.height, opt.fullscreen, opt.seconds,
+                                              opt.screenshot, writeReport, reportWhileRunning);
     return exitCode(code == 0 && reportFailed ? 1 : code);
 #else
     std::fprintf(stderr,

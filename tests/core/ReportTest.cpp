@@ -31,3 +31,16 @@ TEST(RunReportTest, KeptSnapshotStandsAfterItsProviderGoes) {
   RunReport::Reset();
   EXPECT_TRUE(RunReport::Section("match").isNull());
 }
+
+// A window run adds where its controls are, after the fixed sections; other runs have no such key.
+TEST(RunReportTest, ScreenSectionComesLastAndOnlyWhenFilled) {
+  RunReport::Reset();
+  EXPECT_FALSE(RunReport::Compose("Ada", 1.0, 30).Has("screen"));
+  RunReport::SetProvider("screen", [] { return ReportValue::Object().Set("window", 960); });
+  const ReportValue r = RunReport::Compose("Ada", 1.0, 30);
+  ASSERT_FALSE(r.items().empty());
+  EXPECT_EQ(r.items().back().first, "screen");
+  EXPECT_EQ(r["screen"]["window"].asInt(), 960);
+  EXPECT_EQ(r.items()[r.items().size() - 2].first, "web");
+  RunReport::Reset();
+}

@@ -186,6 +186,8 @@ ReportValue RunReport::Compose(const std::string& scene, double gameTime, int64_
   report.Set("gameTime", std::round(gameTime * 1e6) / 1e6);
   report.Set("frames", frames);
   for (std::size_t i = 0; i < std::size(kSections); ++i) report.Set(kSections[i].name, std::move(sections[i]));
+  // Window runs add where the controls are on the window; runs without one have no such section.
+  if (ReportValue screen = Section("screen"); !screen.isNull()) report.Set("screen", std::move(screen));
   return report;
 }
 

@@ -76,7 +76,8 @@ class RunReport {
 
   // The report of a run, keys in this order: "scene" (null without one), "mode" (the "match"
   // section's "mode", else null), "gameTime", "frames", then the sections "match", "fighters",
-  // "creatures", "menu", "web". A section nobody fills is {} ("fighters", a list, is []).
+  // "creatures", "menu", "web". A section nobody fills is {} ("fighters", a list, is []). Last
+  // comes "screen" when something fills it (a window run: where its controls are).
   static ReportValue Compose(const std::string& scene, double gameTime, int64_t frames);
   // Whether a report can be written at `path`: its folder exists and takes a new file, and the
   // path is not a folder. Asked before a run, so a bad path fails at once rather than at the end.

@@ -28,11 +28,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Report.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/OverlayDraw.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/ScreenReport.h"
+#include "platform/desktop/WindowManagerCheck.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
@@ -79,6 +82,9 @@ struct Window::Impl {
   // Touch fingers by SDL id; a finger's pointer id is its slot + 1 (the mouse is pointer 0).
   std::vector<SDL_FingerID> fingers;
   GLsync frameFence = nullptr;  // the last shown frame's
+  // Full screen made by hand where no window manager takes the request: the window's place before.
+  bool coveringDisplay = false;
+  SDL_Rect windowedRect{};
 };
 
 namespace {
@@ -134,10 +140,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   im.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!im.window) return fail(std::string("SDL window: ") + SDL_GetError());
+  // Made full screen the way F11 makes it, so F11 brings back the window of the given size.
+  if (options.fullscreen) w->SetFullscreen(true);
   im.gl = SDL_GL_CreateContext(im.window);
   if (!im.gl) return fail(std::string("OpenGL 3.3 context: ") + SDL_GetError());
 #ifdef ADA_ADDRESS_SANITIZER
@@ -229,11 +236,33 @@ SDL_Window* Window::sdlWindow() const { return impl_->window; }
 bool Window::audioOpen() const { return impl_->audio && &GetAudioBackend() == impl_->audio; }
 
 bool Window::fullscreen() const {
-  return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  return impl_->coveringDisplay ||
+         (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void Window::SetFullscreen(bool on) {
-  SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Impl& im = *impl_;
+  if (on && !im.coveringDisplay && !fullscreen() && !WindowManagerTakesFullscreen(im.window)) {
+    // Nobody to ask (an X session without a window manager, where the request would change only
+    // SDL's idea of the size and the picture would no longer match the window): the window covers
+    // its display itself.
+    SDL_GetWindowPosition(im.window, &im.windowedRect.x, &im.windowedRect.y);
+    SDL_GetWindowSize(im.window, &im.windowedRect.w, &im.windowedRect.h);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(im.window), 0), &bounds) == 0) {
+      SDL_SetWindowBordered(im.window, SDL_FALSE);
+      SDL_SetWindowPosition(im.window, bounds.x, bounds.y);
+      SDL_SetWindowSize(im.window, bounds.w, bounds.h);
+      im.coveringDisplay = true;
+    }
+  } else if (!on && im.coveringDisplay) {
+    SDL_SetWindowBordered(im.window, SDL_TRUE);
+    SDL_SetWindowSize(im.window, im.windowedRect.w, im.windowedRect.h);
+    SDL_SetWindowPosition(im.window, im.windowedRect.x, im.windowedRect.y);
+    im.coveringDisplay = false;
+  } else if (!im.coveringDisplay) {
+    SDL_SetWindowFullscreen(im.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
   RefreshSize();
 }
 
@@ -433,7 +462,8 @@ int FontFaceFor(char32_t cp) { return g_current ? g_current->renderer.text().Fac
 // ---- the main loop -------------------------------------------------------------------------
 
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath, const std::function<void()>& atEnd) {
+              const std::string& screenshotPath, const std::function<void()>& atEnd,
+              const std::function<void()>& afterFrame) {
   const bool screenshot = !screenshotPath.empty();
   WindowOptions options;
   options.width = width;
@@ -449,10 +479,12 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
     std::fprintf(stderr, "ada-rivals: cannot open a window: %s\n", err.c_str());
     return 1;
   }
+  RunReport::SetProvider("screen", [w = window.get()] { return ScreenSection(*w); });
   // The game may choose its own rate when its scene starts.
   if (Time::targetFrameRate <= 0) Time::targetFrameRate = 30;
   if (!engine.LoadSceneNow(scene, &err)) {
     std::fprintf(stderr, "ada-rivals: scene \"%s\" failed to load: %s\n", scene.c_str(), err.c_str());
+    RunReport::ClearProvider("screen");
     engine.Shutdown();
     return 2;  // bad data, as for bad options
   }
@@ -481,6 +513,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
     }
     window->Present();
     if (last) break;
+    if (afterFrame) afterFrame();
   }
   int code = engine.exitCode();
   if (screenshot) {
@@ -490,6 +523,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
                   static_cast<long long>(frames), static_cast<double>(Time::time), screenshotPath.c_str());
   }
   if (atEnd) atEnd();
+  RunReport::ClearProvider("screen");
   engine.Shutdown();
   window.reset();
   return code;

@@ -19,9 +19,12 @@ namespace plat::desktop {
 // path the frames are stepped at the target rate without waiting (so the picture does not depend
 // on the machine's speed), the last frame is written there as a PNG and the exit code is 0 (1
 // when the picture could not be written). `atEnd`, when given, runs after the last frame while
-// the scene is still there (a run report). Returns the process's exit code.
+// the scene is still there (a run report). `afterFrame`, when given, runs after every frame has
+// been drawn (a report kept up to date while the run goes on). While the window is open the run
+// report has a "screen" section (ScreenReport.h). Returns the process's exit code.
 int RunWindow(const std::string& scene, int width, int height, bool fullscreen, float seconds,
-              const std::string& screenshotPath, const std::function<void()>& atEnd = {});
+              const std::string& screenshotPath, const std::function<void()>& atEnd = {},
+              const std::function<void()>& afterFrame = {});
 
 struct WindowOptions {
   int width = 1280;
