@@ -10,17 +10,11 @@ for tool in Xvfb xdotool xauth python3; do
   fi
 done
 
-display=""
-for n in $(seq 91 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "SKIP: no free X display number"; exit 77; }
-
+# Xvfb picks a free display number itself and writes it to fd 3, so tests started side by side
+# never race for the same number.
 game=""
-Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1280x800}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
@@ -28,6 +22,18 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
+display=""
+for _ in $(seq 100); do
+  display=$(tr -dc '0-9' <"$work/display")
+  [ -n "$display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$display" ]; then
+  echo "SKIP: Xvfb could not start"
+  cat "$work/xvfb.log"
+  exit 77
+fi
 export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 up=0
 for _ in $(seq 100); do
