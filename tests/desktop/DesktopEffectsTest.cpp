@@ -150,9 +150,11 @@ TEST_F(DesktopEffects, TheElectricArcSpansItsTwoPoints) {
   fx->active = true;
   Draw();
   const glm::vec2 pa = PixelOf(a), pb = PixelOf(b);
+  // The arc's joints stray from the straight line by up to 7.5 % of its length: look that far round it.
+  const int near = std::max(6, static_cast<int>(glm::length(pb - pa) * 0.1f));
   int along = 0;
   for (int k = 1; k < 8; ++k)
-    if (Count(pa + (pb - pa) * (static_cast<float>(k) / 8.f), 6, kArc) > 0) ++along;
+    if (Count(pa + (pb - pa) * (static_cast<float>(k) / 8.f), near, kArc) > 0) ++along;
   EXPECT_GE(along, 6) << "the arc runs from one point to the other";
   EXPECT_EQ(Count((pa + pb) * 0.5f + glm::vec2(0.f, 60.f), 20, kArc), 0) << "well away from the line there is none";
 
