@@ -30,6 +30,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Report.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/HeapTrim.h"
 #include "platform/desktop/KeyMap.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/OverlayDraw.h"
@@ -497,6 +498,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
                                  : Time::realtimeSinceStartup - realStart + 1e-6 >= seconds;
   };
   FramePacer pacer;
+  HeapTrimmer trimmer;
   int64_t frames = 0;
   bool wrote = false;
   for (;;) {
@@ -513,6 +515,7 @@ int RunWindow(const std::string& scene, int width, int height, bool fullscreen, 
     }
     window->Present();
     if (last) break;
+    trimmer.Tick(Time::realtimeSinceStartup);
     if (afterFrame) afterFrame();
   }
   int code = engine.exitCode();
