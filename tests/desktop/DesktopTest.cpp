@@ -547,6 +547,47 @@ TEST_F(DesktopTest, ClosedShapesHideWhatIsInsideThemFromEverySide) {
   }
 }
 
+// Copies of one small shape are drawn together in one batch: each keeps its own place, colour
+// and facing. A row of boxes, some mirrored, each with a red ball inside: a wrong colour is a
+// copy drawn with another's, red showing through a box its faces turned the wrong way.
+TEST_F(DesktopTest, CopiesOfAShapeDrawnTogetherKeepTheirPlaceColourAndFacing) {
+  struct Case {
+    glm::vec3 position, scale;
+    glm::vec4 color;
+    Rgb expected;
+  };
+  const std::vector<Case> cases = {
+      {{-4.5f, 2.f, 0.f}, glm::vec3(2.f), {0, 1, 0, 1}, {0, 255, 0}},
+      {{-1.5f, 2.f, 0.f}, glm::vec3(2.f), {0, 0, 1, 1}, {0, 0, 255}},
+      {{1.5f, 2.f, 0.f}, glm::vec3(2.f), {1, 1, 0, 1}, {255, 255, 0}},
+      {{-4.5f, -2.f, 0.f}, {-2.f, 2.f, 2.f}, {0, 1, 1, 1}, {0, 255, 255}},  // mirrored
+      {{-1.5f, -2.f, 0.f}, {2.f, -2.f, 2.f}, {1, 1, 1, 1}, {255, 255, 255}},
+      {{1.5f, -2.f, 0.f}, {-2.f, 2.f, 2.f}, {0, 1, 0, 1}, {0, 255, 0}},
+  };
+  LoadScene("Kopyalar", [&](Scene& s) {
+    FrontCamera(s, {0.1f, 0.1f, 0.1f, 1.f});
+    s.CreateObject("Sun")->AddComponent<plat::Light>();
+    for (const Case& c : cases) {
+      Object* o = s.CreateObject("Kutu");
+      o->transform().SetPosition(c.position);
+      o->transform().SetLocalScale(c.scale);
+      o->AddComponent<plat::MeshRenderer>()->color = c.color;
+      Object* ball = s.CreateObject("Top");
+      ball->transform().SetPosition(c.position);
+      auto* b = ball->AddComponent<plat::MeshRenderer>();
+      b->shape = "sphere";
+      b->color = {1.f, 0.f, 0.f, 1.f};
+    }
+  });
+  Step(2);
+  Grab();
+  for (const Case& c : cases) {
+    const Rgb got = At(glm::vec2(plat::UI::WorldToScreen(nullptr, c.position)));
+    EXPECT_TRUE(Near(got, c.expected, 12))
+        << "box at " << c.position.x << "," << c.position.y << " drew " << got.r << "," << got.g << "," << got.b;
+  }
+}
+
 // ---- input ---------------------------------------------------------------------------------
 
 TEST_F(DesktopTest, MouseAndTouchOnTheButtonRunItsHandler) {

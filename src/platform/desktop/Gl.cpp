@@ -519,25 +519,35 @@ void StreamBuffer::Release() {
   capacity_ = used_ = 0;
 }
 
-std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t align) {
+void* StreamBuffer::Map(std::size_t bytes, std::size_t align, std::size_t* offset) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  std::size_t offset = align > 1 ? (used_ + align - 1) / align * align : used_;
-  if (offset + bytes > capacity_) {
+  std::size_t at = align > 1 ? (used_ + align - 1) / align * align : used_;
+  if (at + bytes > capacity_) {
     capacity_ = std::max<std::size_t>(capacity_, 4096);
     while (capacity_ < bytes) capacity_ *= 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    offset = 0;
+    at = 0;
   }
+  used_ = at + bytes;
+  *offset = at;
   // The range was not drawn from since the buffer got its storage: no need to wait for the driver.
-  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
-                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-  if (dst) {
+  return glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes),
+                          GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+}
+
+void StreamBuffer::Unmap() {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
+std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t align) {
+  std::size_t offset = 0;
+  if (void* dst = Map(bytes, align, &offset)) {
     std::memcpy(dst, data, bytes);
-    glUnmapBuffer(GL_ARRAY_BUFFER);
+    Unmap();
   } else {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
   }
-  used_ = offset + bytes;
   return offset;
 }
 

@@ -111,6 +111,10 @@ class StreamBuffer {
   // Binds the buffer to GL_ARRAY_BUFFER, writes `bytes` at an offset that is a multiple of
   // `align` and returns that offset.
   std::size_t Write(const void* data, std::size_t bytes, std::size_t align);
+  // The same room to be filled in place: a pointer to `bytes` at the returned `offset`, or null
+  // when the driver cannot map it (then nothing is drawn from the room); Unmap when filled.
+  void* Map(std::size_t bytes, std::size_t align, std::size_t* offset);
+  void Unmap();
 
  private:
   GLuint vbo_ = 0;

@@ -253,7 +253,6 @@ bool SceneRenderer::Init(std::string* error) {
   instanceStream_.Init(std::size_t{1} << 20);
   instances_.reserve(1024);
   batchedStream_.Init(std::size_t{4} << 20);
-  batched_.reserve(std::size_t{1} << 15);
   runs_.reserve(64);
   glGenVertexArrays(1, &batchedVao_);
   for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
@@ -387,13 +386,20 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
     for (auto& up : o.components()) {
       Component* c = up.get();
       if (!c->enabled()) continue;
-      switch (KindOf(c)) {
+      const Kind kind = KindOf(c);
+      switch (kind) {
         case Kind::Mesh:
         case Kind::Skinned: {
           auto* r = static_cast<Renderer*>(c);
+          // The kind is of the exact type name, so the type is known.
           const GpuMesh* mesh = nullptr;
-          if (auto* mr = dynamic_cast<MeshRenderer*>(c)) mesh = MeshFor(c, mr->shape, mr->mesh);
-          else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(c)) mesh = MeshFor(c, sr->shape, sr->mesh);
+          if (kind == Kind::Mesh) {
+            auto* mr = static_cast<MeshRenderer*>(c);
+            mesh = MeshFor(c, mr->shape, mr->mesh);
+          } else {
+            auto* sr = static_cast<SkinnedMeshRenderer*>(c);
+            mesh = MeshFor(c, sr->shape, sr->mesh);
+          }
           if (!mesh || !mesh->valid()) break;
           glm::vec4 color = r->color;
           const std::string* tex = &r->texture;
@@ -523,8 +529,8 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
   // its copies' triangles in world space; any other run is drawn as instances. The frame's
   // batched vertices and instances each stream into one buffer first.
   instances_.clear();
-  batched_.clear();
   runs_.clear();
+  std::size_t batchedCount = 0;
   for (const std::vector<MeshDraw>* list : {&opaque_, &transparent_}) {
     for (std::size_t i = 0; i < list->size();) {
       const MeshDraw& d = (*list)[i];
@@ -532,16 +538,10 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
       while (i + n < list->size() && (*list)[i + n].mesh == d.mesh && (*list)[i + n].texture == d.texture &&
              (*list)[i + n].mirrored == d.mirrored)
         ++n;
-      Run run{list == &opaque_, d.mesh, d.texture, d.mirrored, n, 0, !d.mesh->cpuVertices.empty() && n > 1};
+      Run run{list == &opaque_, d.mesh, d.texture, d.mirrored, i, n, 0, !d.mesh->cpuVertices.empty() && n > 1};
       if (run.batched) {
-        run.first = batched_.size();
-        const std::vector<MeshVertex>& shape = d.mesh->cpuVertices;
-        for (std::size_t k = 0; k < n; ++k) {
-          const MeshDraw& c = (*list)[i + k];
-          const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(c.model)));
-          for (const MeshVertex& v : shape)
-            batched_.push_back({glm::vec3(c.model * glm::vec4(v.position, 1.f)), normal * v.normal, v.uv, c.color});
-        }
+        run.first = batchedCount;
+        batchedCount += n * d.mesh->cpuVertices.size();
       } else {
         run.first = instances_.size();
         for (std::size_t k = 0; k < n; ++k) {
@@ -556,8 +556,25 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
   if (runs_.empty()) return;
   const std::size_t instanceBase =
       instances_.empty() ? 0 : instanceStream_.Write(instances_.data(), instances_.size() * sizeof(Instance), 16);
-  const std::size_t batchedBase =
-      batched_.empty() ? 0 : batchedStream_.Write(batched_.data(), batched_.size() * sizeof(BatchedVertex), 16);
+  // The batched copies are written straight into the stream.
+  std::size_t batchedBase = 0;
+  bool batchedDrawable = true;
+  if (batchedCount) {
+    auto* out = static_cast<BatchedVertex*>(batchedStream_.Map(batchedCount * sizeof(BatchedVertex), 16, &batchedBase));
+    batchedDrawable = out != nullptr;
+    for (const Run& run : runs_) {
+      if (!run.batched || !out) continue;
+      const std::vector<MeshDraw>& list = run.opaque ? opaque_ : transparent_;
+      const std::vector<MeshVertex>& shape = run.mesh->cpuVertices;
+      BatchedVertex* v = out + run.first;
+      for (std::size_t k = 0; k < run.count; ++k) {
+        const MeshDraw& c = list[run.from + k];
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(c.model)));
+        for (const MeshVertex& p : shape) *v++ = {glm::vec3(c.model * glm::vec4(p.position, 1.f)), normal * p.normal, p.uv, c.color};
+      }
+    }
+    if (out) batchedStream_.Unmap();
+  }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   bool opaquePass = true;
@@ -580,6 +597,7 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
     use(lights | (run.texture ? kTextured : 0) | (run.batched ? kWorldSpace : 0));
     glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : batch_.whiteTexture());
     if (run.batched) {
+      if (!batchedDrawable) continue;
       glBindVertexArray(batchedVao_);
       glBindBuffer(GL_ARRAY_BUFFER, batchedStream_.id());
       const std::size_t at = batchedBase + run.first * sizeof(BatchedVertex);

@@ -114,8 +114,9 @@ class SceneRenderer {
   uint64_t frame_ = 0;
   Stats stats_;
 
-  // Runs of draws of one mesh and texture, as drawn: small meshes batched as world-space copies
-  // (first: their first vertex in batched_), the others as instances (first: in instances_).
+  // Runs of draws of one mesh and texture, as drawn (from: the first draw's place in its list):
+  // small meshes batched as world-space copies (first: their first vertex in the frame's
+  // batched vertices), the others as instances (first: in instances_).
   struct BatchedVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -127,10 +128,9 @@ class SceneRenderer {
     const GpuMesh* mesh;
     GLuint texture;
     bool mirrored;
-    std::size_t count, first;
+    std::size_t from, count, first;
     bool batched;
   };
-  std::vector<BatchedVertex> batched_;
   std::vector<Run> runs_;
   StreamBuffer batchedStream_;
   GLuint batchedVao_ = 0;
