@@ -399,20 +399,30 @@ double ProcessCpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// CPU time of the calling thread alone, in seconds: what the engine frame and the driver's
+// vertex work cost on the main thread, which a loaded machine stretches far less than wall time.
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Frames timed until the driver has finished them; `engine` adds the engine frame to the drawing.
 void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::Scene&), bool engine,
                 GameScene game = GameScene::None) {
   Fixture f;
   if (!f.Open(state, name, build, game)) return;
   const std::size_t rssStart = plat::desktop::ResidentMemoryBytes();
-  std::vector<double> ms, submitMs;
+  std::vector<double> ms, submitMs, submitCpuMs;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
   submitMs.reserve(static_cast<std::size_t>(state.max_iterations));
+  submitCpuMs.reserve(static_cast<std::size_t>(state.max_iterations));
   long allocs = 0;
   const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     const long before = bench::Allocations();
     const auto t0 = std::chrono::steady_clock::now();
+    const double threadCpu0 = ThreadCpuSeconds();
     if (engine) {
       f.window->PumpEvents();
       f.window->Step(1.f / 30.f);
@@ -420,6 +430,7 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
       f.window->Render();
     }
     const auto submitted = std::chrono::steady_clock::now();
+    submitCpuMs.push_back((ThreadCpuSeconds() - threadCpu0) * 1000.0);
     f.window->Finish();
     const auto t1 = std::chrono::steady_clock::now();
     submitMs.push_back(std::chrono::duration<double>(submitted - t0).count() * 1000.0);
@@ -436,6 +447,8 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
   // Until the frame is handed to the driver (engine frame, vertices, binning), the rest being
   // the driver's pixels.
   state.counters["submit_p50_ms"] = Percentile(submitMs, 0.5);
+  // The same part of the frame as the main thread's CPU time.
+  state.counters["submit_cpu_p50_ms"] = Percentile(submitCpuMs, 0.5);
   state.counters["rss_start_MB"] = Megabytes(rssStart);
   state.counters["rss_end_MB"] = Megabytes(rssEnd);
   state.counters["cpu_ms_per_frame"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<std::size_t>(ms.size(), 1));

@@ -503,6 +503,22 @@ TEST(ShapeWinding, EveryTriangleTurnsTheWayItsNormalsFace) {
     }
 }
 
+// A shape with a red ball at its centre, the ball seen only where the shape lets it through.
+void ShapeAroundBall(Scene& s, const char* shape, glm::vec3 position, glm::vec3 euler, glm::vec3 scale, glm::vec4 color) {
+  Object* o = s.CreateObject(shape);
+  o->transform().SetPosition(position);
+  o->transform().SetEulerAngles(euler);
+  o->transform().SetLocalScale(scale);
+  auto* r = o->AddComponent<plat::MeshRenderer>();
+  r->shape = shape;
+  r->color = color;
+  Object* ball = s.CreateObject("Top");
+  ball->transform().SetPosition(position);
+  auto* b = ball->AddComponent<plat::MeshRenderer>();
+  b->shape = "sphere";
+  b->color = {1.f, 0.f, 0.f, 1.f};
+}
+
 // A red ball inside each closed shape: seen from outside, the shape's near side hides it. Were
 // the wrong side of the faces left out, the ball would show through the shape.
 TEST_F(DesktopTest, ClosedShapesHideWhatIsInsideThemFromEverySide) {
@@ -523,20 +539,7 @@ TEST_F(DesktopTest, ClosedShapesHideWhatIsInsideThemFromEverySide) {
   LoadScene("Sarma", [&](Scene& s) {
     FrontCamera(s, {0.f, 0.f, 0.f, 1.f});
     s.CreateObject("Sun")->AddComponent<plat::Light>();
-    for (const Case& c : cases) {
-      Object* o = s.CreateObject(c.shape);
-      o->transform().SetPosition(c.position);
-      o->transform().SetEulerAngles(c.euler);
-      o->transform().SetLocalScale(c.scale);
-      auto* r = o->AddComponent<plat::MeshRenderer>();
-      r->shape = c.shape;
-      r->color = {0.6f, 0.6f, 0.6f, 1.f};
-      Object* ball = s.CreateObject("Top");
-      ball->transform().SetPosition(c.position);
-      auto* b = ball->AddComponent<plat::MeshRenderer>();
-      b->shape = "sphere";
-      b->color = {1.f, 0.f, 0.f, 1.f};
-    }
+    for (const Case& c : cases) ShapeAroundBall(s, c.shape, c.position, c.euler, c.scale, {0.6f, 0.6f, 0.6f, 1.f});
   });
   Step(2);
   Grab();
@@ -544,6 +547,37 @@ TEST_F(DesktopTest, ClosedShapesHideWhatIsInsideThemFromEverySide) {
     const Rgb got = At(glm::vec2(plat::UI::WorldToScreen(nullptr, c.position)));
     EXPECT_TRUE(std::abs(got.r - got.g) < 20 && got.r > 40)
         << c.shape << " at " << c.position.x << "," << c.position.y << " drew " << got.r << "," << got.g << "," << got.b;
+  }
+}
+
+// Copies of one small shape are drawn together in one batch: each keeps its own place, colour
+// and facing. A row of boxes, some mirrored, each with a red ball inside: a wrong colour is a
+// copy drawn with another's, red showing through a box its faces turned the wrong way.
+TEST_F(DesktopTest, CopiesOfAShapeDrawnTogetherKeepTheirPlaceColourAndFacing) {
+  struct Case {
+    glm::vec3 position, scale;
+    glm::vec4 color;
+    Rgb expected;
+  };
+  const std::vector<Case> cases = {
+      {{-4.5f, 2.f, 0.f}, glm::vec3(2.f), {0, 1, 0, 1}, {0, 255, 0}},
+      {{-1.5f, 2.f, 0.f}, glm::vec3(2.f), {0, 0, 1, 1}, {0, 0, 255}},
+      {{1.5f, 2.f, 0.f}, glm::vec3(2.f), {1, 1, 0, 1}, {255, 255, 0}},
+      {{-4.5f, -2.f, 0.f}, {-2.f, 2.f, 2.f}, {0, 1, 1, 1}, {0, 255, 255}},  // mirrored
+      {{-1.5f, -2.f, 0.f}, {2.f, -2.f, 2.f}, {1, 1, 1, 1}, {255, 255, 255}},
+      {{1.5f, -2.f, 0.f}, {-2.f, 2.f, 2.f}, {0, 1, 0, 1}, {0, 255, 0}},
+  };
+  LoadScene("Kopyalar", [&](Scene& s) {
+    FrontCamera(s, {0.1f, 0.1f, 0.1f, 1.f});
+    s.CreateObject("Sun")->AddComponent<plat::Light>();
+    for (const Case& c : cases) ShapeAroundBall(s, "box", c.position, glm::vec3(0.f), c.scale, c.color);
+  });
+  Step(2);
+  Grab();
+  for (const Case& c : cases) {
+    const Rgb got = At(glm::vec2(plat::UI::WorldToScreen(nullptr, c.position)));
+    EXPECT_TRUE(Near(got, c.expected, 12))
+        << "box at " << c.position.x << "," << c.position.y << " drew " << got.r << "," << got.g << "," << got.b;
   }
 }
 

@@ -95,6 +95,29 @@ void GpuMesh::Upload(const std::vector<MeshVertex>& vertices, const std::vector<
   center = (lo + hi) * 0.5f;
   radius = 0.f;
   for (const MeshVertex& v : vertices) radius = std::max(radius, glm::length(v.position - center));
+  cpuVertices.clear();
+  cpuIndices.clear();
+  if (vertices.size() <= kBatchMaxVertices) {
+    cpuVertices = vertices;
+    cpuIndices = indices;
+  }
+  copies_ = 0;  // the repeated indices are of the old triangles
+}
+
+void GpuMesh::BindCopies(int copies) const {
+  if (!copiesIbo_) glGenBuffers(1, &copiesIbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copiesIbo_);
+  if (copies <= copies_) return;
+  int room = std::max(copies_, 16);
+  while (room < copies) room *= 2;
+  std::vector<uint32_t> all;
+  all.reserve(cpuIndices.size() * static_cast<std::size_t>(room));
+  const auto step = static_cast<uint32_t>(cpuVertices.size());
+  for (int k = 0; k < room; ++k)
+    for (uint32_t i : cpuIndices) all.push_back(i + static_cast<uint32_t>(k) * step);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(uint32_t)), all.data(),
+               GL_STATIC_DRAW);
+  copies_ = room;
 }
 
 void GpuMesh::Release() {
@@ -104,6 +127,11 @@ void GpuMesh::Release() {
   glDeleteVertexArrays(1, &vao);
   vao = vbo = ibo = 0;
   indexCount = 0;
+  if (copiesIbo_) glDeleteBuffers(1, &copiesIbo_);
+  copiesIbo_ = 0;
+  copies_ = 0;
+  cpuVertices.clear();
+  cpuIndices.clear();
 }
 
 Shape ShapeFromName(std::string_view name) {
@@ -149,13 +177,16 @@ void AddRings(std::vector<MeshVertex>& v, std::vector<uint32_t>& idx, float r, f
     ++rings;
   };
   for (int i = 0; i <= halfStacks; ++i) ring(i, stretch);
-  for (int i = halfStacks; i <= 2 * halfStacks; ++i) ring(i, -stretch);
+  // A sphere's halves meet at one equator; a capsule's are joined by the band of its side.
+  for (int i = stretch > 0.f ? halfStacks : halfStacks + 1; i <= 2 * halfStacks; ++i) ring(i, -stretch);
   const auto stride = static_cast<uint32_t>(slices + 1);
   for (int r0 = 0; r0 + 1 < rings; ++r0) {
     for (int s = 0; s < slices; ++s) {
       const uint32_t a = base + static_cast<uint32_t>(r0) * stride + static_cast<uint32_t>(s);
       const uint32_t b = a + stride;
-      idx.insert(idx.end(), {a, a + 1, b, a + 1, b + 1, b});
+      // The bands at the poles are fans: their quads' other triangle would have no area.
+      if (r0 > 0) idx.insert(idx.end(), {a, a + 1, b});
+      if (r0 + 2 < rings) idx.insert(idx.end(), {a + 1, b + 1, b});
     }
   }
 }
@@ -488,25 +519,35 @@ void StreamBuffer::Release() {
   capacity_ = used_ = 0;
 }
 
-std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t align) {
+void* StreamBuffer::Map(std::size_t bytes, std::size_t align, std::size_t* offset) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  std::size_t offset = align > 1 ? (used_ + align - 1) / align * align : used_;
-  if (offset + bytes > capacity_) {
+  std::size_t at = align > 1 ? (used_ + align - 1) / align * align : used_;
+  if (at + bytes > capacity_) {
     capacity_ = std::max<std::size_t>(capacity_, 4096);
     while (capacity_ < bytes) capacity_ *= 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    offset = 0;
+    at = 0;
   }
+  used_ = at + bytes;
+  *offset = at;
   // The range was not drawn from since the buffer got its storage: no need to wait for the driver.
-  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
-                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-  if (dst) {
+  return glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes),
+                          GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+}
+
+void StreamBuffer::Unmap() {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
+std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t align) {
+  std::size_t offset = 0;
+  if (void* dst = Map(bytes, align, &offset)) {
     std::memcpy(dst, data, bytes);
-    glUnmapBuffer(GL_ARRAY_BUFFER);
+    Unmap();
   } else {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
   }
-  used_ = offset + bytes;
   return offset;
 }
 

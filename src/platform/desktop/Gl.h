@@ -43,6 +43,21 @@ struct GpuMesh {
   void Upload(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices);
   void Release();
   bool valid() const { return vao != 0; }
+
+  // Many copies of a small mesh are drawn as one batch of world-space triangles rather than as
+  // instances (a software rasteriser pays for each instance as for a draw of its own): such a
+  // mesh keeps its triangles on the CPU as well, and an element buffer of its indices repeated
+  // for as many copies as a frame has needed, built when that number grows.
+  static constexpr std::size_t kBatchMaxVertices = 64;
+  std::vector<MeshVertex> cpuVertices;  // empty: too big to batch
+  std::vector<uint32_t> cpuIndices;
+  // Binds (to the vertex array bound) the element buffer with at least `copies` copies, copy k's
+  // indices raised by k times the vertex count.
+  void BindCopies(int copies) const;
+
+ private:
+  mutable GLuint copiesIbo_ = 0;
+  mutable int copies_ = 0;
 };
 
 // The built-in shapes, sized as the usual primitives: box 1 m, sphere 1 m across, capsule and
@@ -96,6 +111,10 @@ class StreamBuffer {
   // Binds the buffer to GL_ARRAY_BUFFER, writes `bytes` at an offset that is a multiple of
   // `align` and returns that offset.
   std::size_t Write(const void* data, std::size_t bytes, std::size_t align);
+  // The same room to be filled in place: a pointer to `bytes` at the returned `offset`, or null
+  // when the driver cannot map it (then nothing is drawn from the room); Unmap when filled.
+  void* Map(std::size_t bytes, std::size_t align, std::size_t* offset);
+  void Unmap();
 
  private:
   GLuint vbo_ = 0;

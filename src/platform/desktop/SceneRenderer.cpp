@@ -109,8 +109,14 @@ out vec4 vColor;
 out vec2 vUv;
 #endif
 void main() {
+#ifdef WORLD_SPACE
+  // Batched copies come in world space already.
+  vec4 w = vec4(aPos, 1.0);
+  vec3 n = normalize(aNormal);
+#else
   vec4 w = iModel * vec4(aPos, 1.0);
   vec3 n = normalize(iNormalMat * aNormal);
+#endif
   vec3 toEye = uOrtho == 1 ? -uViewDir : normalize(uEye - w.xyz);
   // Faces are drawn from both sides; light the side that is seen.
   if (dot(n, toEye) < 0.0) n = -n;
@@ -220,6 +226,7 @@ bool SceneRenderer::Init(std::string* error) {
     std::string head = "#version 330 core\n";
     if (variant & kWithPointLights) head += "#define POINT_LIGHTS 1\n";
     if (variant & kTextured) head += "#define TEXTURED 1\n";
+    if (variant & kWorldSpace) head += "#define WORLD_SPACE 1\n";
     litProgram_[variant] = CompileProgram((head + kLitVs).c_str(), (head + kLitFs).c_str(), error);
     if (!litProgram_[variant]) return false;
     const GLuint program = litProgram_[variant];
@@ -245,6 +252,9 @@ bool SceneRenderer::Init(std::string* error) {
   if (!batch_.Init(error)) return false;
   instanceStream_.Init(std::size_t{1} << 20);
   instances_.reserve(1024);
+  batchedStream_.Init(std::size_t{4} << 20);
+  runs_.reserve(64);
+  glGenVertexArrays(1, &batchedVao_);
   for (int s = 0; s < static_cast<int>(Shape::Count); ++s) {
     const auto shape = static_cast<Shape>(s);
     BuildShape(shape, scratchVertices_, scratchIndices_);
@@ -292,6 +302,9 @@ void SceneRenderer::Release() {
   text_.Release();
   batch_.Release();
   instanceStream_.Release();
+  batchedStream_.Release();
+  if (batchedVao_) glDeleteVertexArrays(1, &batchedVao_);
+  batchedVao_ = 0;
   textures_.Clear();
   for (auto& m : shapes_) m.Release();
   for (auto& m : coarseShapes_) m.Release();
@@ -359,7 +372,7 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
       cam.orthographic ? size.y * 0.5f / std::max(cam.orthographicSize, 1e-4f)
                        : size.y * 0.5f / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.f, 179.f)) * 0.5f);
   constexpr float kCoarseBelowPixels = 28.f;  // radius on the screen under which round shapes use fewer facets
-  constexpr float kTinyBelowPixels = 8.f;     // and fewer still
+  constexpr float kTinyBelowPixels = 12.f;    // and fewer still
   opaque_.clear();
   transparent_.clear();
   directional_.clear();
@@ -373,13 +386,20 @@ void SceneRenderer::Collect(Scene& scene, const Camera& cam, const glm::mat4& vi
     for (auto& up : o.components()) {
       Component* c = up.get();
       if (!c->enabled()) continue;
-      switch (KindOf(c)) {
+      const Kind kind = KindOf(c);
+      switch (kind) {
         case Kind::Mesh:
         case Kind::Skinned: {
           auto* r = static_cast<Renderer*>(c);
+          // The kind is of the exact type name, so the type is known.
           const GpuMesh* mesh = nullptr;
-          if (auto* mr = dynamic_cast<MeshRenderer*>(c)) mesh = MeshFor(c, mr->shape, mr->mesh);
-          else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(c)) mesh = MeshFor(c, sr->shape, sr->mesh);
+          if (kind == Kind::Mesh) {
+            auto* mr = static_cast<MeshRenderer*>(c);
+            mesh = MeshFor(c, mr->shape, mr->mesh);
+          } else {
+            auto* sr = static_cast<SkinnedMeshRenderer*>(c);
+            mesh = MeshFor(c, sr->shape, sr->mesh);
+          }
           if (!mesh || !mesh->valid()) break;
           glm::vec4 color = r->color;
           const std::string* tex = &r->texture;
@@ -505,37 +525,96 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
   };
   glActiveTexture(GL_TEXTURE0);
 
-  // One instanced draw per run of the same mesh and texture; the instances of the whole frame
-  // stream into one buffer first.
+  // One draw per run of the same mesh and texture. A run of a small mesh becomes one batch of
+  // its copies' triangles in world space; any other run is drawn as instances. The frame's
+  // batched vertices and instances each stream into one buffer first.
   instances_.clear();
-  for (const std::vector<MeshDraw>* list : {&opaque_, &transparent_})
-    for (const MeshDraw& d : *list)
-      instances_.push_back({d.model, glm::transpose(glm::inverse(glm::mat3(d.model))), d.color});
-  if (instances_.empty()) return;
-  const std::size_t base = instanceStream_.Write(instances_.data(), instances_.size() * sizeof(Instance), 16);
-  std::size_t first = 0;  // index into instances_
-  auto drawRuns = [&](const std::vector<MeshDraw>& list) {
-    for (std::size_t i = 0; i < list.size();) {
-      const MeshDraw& d = list[i];
+  runs_.clear();
+  std::size_t batchedCount = 0;
+  for (const std::vector<MeshDraw>* list : {&opaque_, &transparent_}) {
+    for (std::size_t i = 0; i < list->size();) {
+      const MeshDraw& d = (*list)[i];
       std::size_t n = 1;
-      while (i + n < list.size() && list[i + n].mesh == d.mesh && list[i + n].texture == d.texture &&
-             list[i + n].mirrored == d.mirrored)
+      while (i + n < list->size() && (*list)[i + n].mesh == d.mesh && (*list)[i + n].texture == d.texture &&
+             (*list)[i + n].mirrored == d.mirrored)
         ++n;
-      // Closed shapes show only the faces turned to the camera. The view mirrors x (see
-      // CameraView), so outward faces reach the screen clockwise, and the other way round
-      // again under a mirroring scale.
-      if (d.mesh->closed) {
-        glEnable(GL_CULL_FACE);
-        glFrontFace(d.mirrored ? GL_CCW : GL_CW);
+      Run run{list == &opaque_, d.mesh, d.texture, d.mirrored, i, n, 0, !d.mesh->cpuVertices.empty() && n > 1};
+      if (run.batched) {
+        run.first = batchedCount;
+        batchedCount += n * d.mesh->cpuVertices.size();
       } else {
-        glDisable(GL_CULL_FACE);
+        run.first = instances_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+          const MeshDraw& c = (*list)[i + k];
+          instances_.push_back({c.model, glm::transpose(glm::inverse(glm::mat3(c.model))), c.color});
+        }
       }
-      // Untextured shapes (most of them) take the build that reads no picture.
-      use(lights | (d.texture ? kTextured : 0));
-      glBindTexture(GL_TEXTURE_2D, d.texture ? d.texture : batch_.whiteTexture());
-      glBindVertexArray(d.mesh->vao);
+      runs_.push_back(run);
+      i += n;
+    }
+  }
+  if (runs_.empty()) return;
+  const std::size_t instanceBase =
+      instances_.empty() ? 0 : instanceStream_.Write(instances_.data(), instances_.size() * sizeof(Instance), 16);
+  // The batched copies are written straight into the stream.
+  std::size_t batchedBase = 0;
+  bool batchedDrawable = true;
+  if (batchedCount) {
+    auto* out = static_cast<BatchedVertex*>(batchedStream_.Map(batchedCount * sizeof(BatchedVertex), 16, &batchedBase));
+    batchedDrawable = out != nullptr;
+    for (const Run& run : runs_) {
+      if (!run.batched || !out) continue;
+      const std::vector<MeshDraw>& list = run.opaque ? opaque_ : transparent_;
+      const std::vector<MeshVertex>& shape = run.mesh->cpuVertices;
+      BatchedVertex* v = out + run.first;
+      for (std::size_t k = 0; k < run.count; ++k) {
+        const MeshDraw& c = list[run.from + k];
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(c.model)));
+        for (const MeshVertex& p : shape) *v++ = {glm::vec3(c.model * glm::vec4(p.position, 1.f)), normal * p.normal, p.uv, c.color};
+      }
+    }
+    if (out) batchedStream_.Unmap();
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  bool opaquePass = true;
+  for (const Run& run : runs_) {
+    if (run.opaque != opaquePass) {
+      opaquePass = run.opaque;
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    }
+    // Closed shapes show only the faces turned to the camera. The view mirrors x (see
+    // CameraView), so outward faces reach the screen clockwise, and the other way round
+    // again under a mirroring scale (batched copies keep their winding in world space).
+    if (run.mesh->closed) {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(run.mirrored ? GL_CCW : GL_CW);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    // Untextured shapes (most of them) take the build that reads no picture.
+    use(lights | (run.texture ? kTextured : 0) | (run.batched ? kWorldSpace : 0));
+    glBindTexture(GL_TEXTURE_2D, run.texture ? run.texture : batch_.whiteTexture());
+    if (run.batched) {
+      if (!batchedDrawable) continue;
+      glBindVertexArray(batchedVao_);
+      glBindBuffer(GL_ARRAY_BUFFER, batchedStream_.id());
+      const std::size_t at = batchedBase + run.first * sizeof(BatchedVertex);
+      auto attrib = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(BatchedVertex), reinterpret_cast<void*>(at + offset));
+      };
+      attrib(0, 3, offsetof(BatchedVertex, position));
+      attrib(1, 3, offsetof(BatchedVertex, normal));
+      attrib(2, 2, offsetof(BatchedVertex, uv));
+      attrib(10, 4, offsetof(BatchedVertex, color));
+      run.mesh->BindCopies(static_cast<int>(run.count));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.mesh->cpuIndices.size() * run.count), GL_UNSIGNED_INT, nullptr);
+    } else {
+      glBindVertexArray(run.mesh->vao);
       glBindBuffer(GL_ARRAY_BUFFER, instanceStream_.id());
-      const std::size_t at = base + (first + i) * sizeof(Instance);
+      const std::size_t at = instanceBase + run.first * sizeof(Instance);
       auto attrib = [&](GLuint location, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(at + offset));
@@ -544,21 +623,11 @@ void SceneRenderer::DrawMeshes(const glm::mat4& view, const glm::mat4& proj, con
       for (GLuint k = 0; k < 4; ++k) attrib(3 + k, 4, offsetof(Instance, model) + k * sizeof(glm::vec4));
       for (GLuint k = 0; k < 3; ++k) attrib(7 + k, 3, offsetof(Instance, normal) + k * sizeof(glm::vec3));
       attrib(10, 4, offsetof(Instance, color));
-      glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
-      ++stats_.meshDraws;
-      i += n;
+      glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     }
-    first += list.size();
-  };
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  drawRuns(opaque_);
-  if (!transparent_.empty()) {
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    drawRuns(transparent_);
-    glDepthMask(GL_TRUE);
+    ++stats_.meshDraws;
   }
+  glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);

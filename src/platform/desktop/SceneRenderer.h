@@ -77,9 +77,9 @@ class SceneRenderer {
   void DrawUI(Scene& scene, glm::ivec2 size, const glm::mat4* viewProj);
   void DrawImage(const Image& image, const glm::vec3 corners[4], glm::vec2 rectSize, const glm::vec4& color);
 
-  // Four builds of the lit shader, with and without point lights and a picture: the pixels do
-  // only what the mesh needs.
-  static constexpr int kWithPointLights = 1, kTextured = 2, kLitVariants = 4;
+  // Eight builds of the lit shader, with and without point lights and a picture, for instances
+  // and for batched world-space copies: each vertex and pixel does only what the mesh needs.
+  static constexpr int kWithPointLights = 1, kTextured = 2, kWorldSpace = 4, kLitVariants = 8;
   struct LitUniforms {
     GLint viewProj, tex, ambient, dirCount, dirDir, dirColor, pointCount, pointPos, pointColor,
         pointRange, fog, fogColor, fogDensity, eye, ortho, viewDir;
@@ -113,6 +113,27 @@ class SceneRenderer {
   std::vector<uint32_t> scratchIndices_;
   uint64_t frame_ = 0;
   Stats stats_;
+
+  // Runs of draws of one mesh and texture, as drawn (from: the first draw's place in its list):
+  // small meshes batched as world-space copies (first: their first vertex in the frame's
+  // batched vertices), the others as instances (first: in instances_).
+  struct BatchedVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+  struct Run {
+    bool opaque;
+    const GpuMesh* mesh;
+    GLuint texture;
+    bool mirrored;
+    std::size_t from, count, first;
+    bool batched;
+  };
+  std::vector<Run> runs_;
+  StreamBuffer batchedStream_;
+  GLuint batchedVao_ = 0;
 };
 
 }  // namespace plat::desktop
