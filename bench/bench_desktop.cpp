@@ -26,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/data/EngineModules.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/HeapTrim.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LightningEffect.h"
@@ -412,6 +413,8 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
                 GameScene game = GameScene::None) {
   Fixture f;
   if (!f.Open(state, name, build, game)) return;
+  // Resident memory as the window's main loop keeps it: the heap's free pages handed back first.
+  plat::desktop::HeapTrimmer::TrimNow();
   const std::size_t rssStart = plat::desktop::ResidentMemoryBytes();
   std::vector<double> ms, submitMs, submitCpuMs;
   ms.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -441,6 +444,7 @@ void TimeFrames(benchmark::State& state, const char* name, void (*build)(plat::S
     ms.push_back(seconds * 1000.0);
   }
   const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
+  plat::desktop::HeapTrimmer::TrimNow();
   const std::size_t rssEnd = plat::desktop::ResidentMemoryBytes();
   state.counters["p50_ms"] = Percentile(ms, 0.5);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
