@@ -283,13 +283,14 @@ def kind_template(r, rows, h):
         extra = [h["muzzle_point"]()]
     elif fam == "A":
         f.update({"alevli": True, "mermiOrnek": {"template": flame_name(r["menzil"])}})
-        extra = [h["muzzle_point"](), h["sound"]("AlevLoopSesi", "mac_efekt_3")]
+        # Sound sources made here get their clips from the sounds' table (with_sounds).
+        extra = [h["muzzle_point"](), h["sound"]("AlevLoopSesi", "")]
     elif fam == "S":
         f.update({"goktenIndirci": True, "menzilli": True, "goktenCisimCap": r["skyCap"],
                   "mermiOrnek": {"template": rock_name(r["skyCap"])},
                   "goktenInenDecalOrnek": {"template": "goktenInenDecal"},
                   "castSesi": {"ref": "CastSesi", "component": "AudioSource"}, "castSesiVar": True})
-        extra = [h["muzzle_point"](), h["sound"]("CastSesi", "mac_efekt_6")]
+        extra = [h["muzzle_point"](), h["sound"]("CastSesi", "")]
     elif fam == "B":
         f["yerAltici"] = True
     elif fam == "K":
@@ -301,7 +302,7 @@ def kind_template(r, rows, h):
     if fam == "H":
         f.update({"sopaSavurmaSesi": {"ref": "SopaSavurmaSesi", "component": "AudioSource"}, "sopaSavurmaSesiVar": True,
                   "yigilmaSesi": {"ref": "YigilmaSesi", "component": "AudioSource"}, "yigilmaSesiVar": True})
-        extra += [h["sound"]("SopaSavurmaSesi", "mac_efekt_1"), h["sound"]("YigilmaSesi", "mac_efekt_2")]
+        extra += [h["sound"]("SopaSavurmaSesi", ""), h["sound"]("YigilmaSesi", "")]
     height = 1.0 if fam == "chest" else 2.0
     return h["creature"](r["name"], r["number"], tint(FAMILIES[fam][3], r["tier"]), f, radius=r["radius"],
                          height=height, scale=r["scale"], extra=extra, controller=graph_name(r),
@@ -332,10 +333,10 @@ def boss_template(r, rows, h, attack_fields, attack_children):
     if b == 3:
         f["goktenCisimCap"] = r["skyCap"]
         f["mermiOrnek"] = {"template": rock_name(r["skyCap"])}
-    sounds = [h["sound"]("GeriCekilmeSesi", "mac_efekt_7")]
+    sounds = [h["sound"]("GeriCekilmeSesi", "")]
     if b in (2, 4):
         f.update({"sopaSavurmaSesi": {"ref": "SopaSavurmaSesi", "component": "AudioSource"}, "sopaSavurmaSesiVar": True})
-        sounds.append(h["sound"]("SopaSavurmaSesi", "mac_efekt_1"))
+        sounds.append(h["sound"]("SopaSavurmaSesi", ""))
     kids = sounds + [h["particles"]("BossAura", loop=True)]
     muzzles = [h["muzzle_point"]("MermiCikis%d" % i, (0.6 * (i - 2), 1.8, 1)) for i in (1, 2, 3)] + [h["muzzle_point"]()]
     t = h["creature"]("Boss%d" % b, 0, BOSS_COLOURS[b - 1], f, radius=r["radius"], height=3.0, scale=r["scale"],
